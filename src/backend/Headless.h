@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "runtime/Runtime.h"
+
+namespace backend {
+
+struct HeadlessOptions {
+    int screenWidth = 1280, screenHeight = 720;
+    std::string osName = "Linux";
+    std::filesystem::path storeDir;  // empty: a fresh temporary folder
+    uint64_t seed = 1;
+    bool loadArt = true;             // load the art data under the asset folder
+};
+
+// The runtime with a virtual clock and no window: tests and the script runner.
+// Nothing here sleeps; time moves only when frames are advanced.
+class Headless {
+public:
+    explicit Headless(HeadlessOptions opts = {});
+    ~Headless();
+
+    runtime::Runtime& rt() { return *rt_; }
+    runtime::Stage& stage() { return rt_->stage(); }
+    runtime::TrackingSoundService& sound();
+    runtime::RecordingUrlOpener& urls();
+    const std::filesystem::path& storeDir() const { return storeDir_; }
+
+    void frames(int n) { rt_->advanceFrames(n); }
+    void seconds(double s) { rt_->advanceSeconds(s); }
+
+    // Pointer input in stage units.
+    void down(double x, double y) { stage().pointerDown(x, y); }
+    void move(double x, double y) { stage().pointerMove(x, y); }
+    void up(double x, double y) { stage().pointerUp(x, y); }
+    // Press and release at a stage point, then one frame.
+    void tapAt(double x, double y);
+
+private:
+    std::unique_ptr<runtime::Runtime> rt_;
+    std::filesystem::path storeDir_;
+    bool ownStoreDir_ = false;
+};
+
+}  // namespace backend

@@ -1,0 +1,120 @@
+#include "runtime/Http.h"
+
+#include <curl/curl.h>
+
+namespace runtime {
+
+namespace {
+struct Sink {
+    std::string* body;
+    size_t max;
+    bool overflow = false;
+};
+
+size_t onData(char* ptr, size_t size, size_t n, void* user) {
+    auto* s = static_cast<Sink*>(user);
+    size_t len = size * n;
+    if (s->body->size() + len > s->max) {
+        s->overflow = true;
+        return 0;  // aborts the transfer
+    }
+    s->body->append(ptr, len);
+    return len;
+}
+
+void curlGlobalInit() {
+    static bool done = [] { curl_global_init(CURL_GLOBAL_DEFAULT); return true; }();
+    (void)done;
+}
+}  // namespace
+
+HttpResult CurlHttpClient::fetchNow(const std::string& url, const HttpOptions& opts) {
+    curlGlobalInit();
+    HttpResult r;
+    CURL* c = curl_easy_init();
+    if (!c) { r.error = "curl unavailable"; return r; }
+    Sink sink{&r.body, opts.maxBytes};
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(opts.timeoutSeconds * 1000));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(opts.timeoutSeconds, 5.0) * 1000));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Quorvel/1.0");
+    CURLcode rc = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    r.status = int(status);
+    if (sink.overflow) {
+        r.error = "answer larger than " + std::to_string(opts.maxBytes) + " bytes";
+        r.body.clear();
+    } else if (rc != CURLE_OK) {
+        r.error = curl_easy_strerror(rc);
+    } else if (status < 200 || status > 299) {
+        r.error = "HTTP status " + std::to_string(status);
+    } else {
+        r.ok = true;
+    }
+    curl_easy_cleanup(c);
+    return r;
+}
+
+CurlHttpClient::CurlHttpClient(std::function<void(std::function<void()>)> post)
+    : post_(std::move(post)), worker_([this] { run(); }) {}
+
+CurlHttpClient::~CurlHttpClient() {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        quit_ = true;
+        jobs_.clear();
+    }
+    cv_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void CurlHttpClient::fetch(const std::string& url, const HttpOptions& opts, Done done) {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        jobs_.push_back({url, opts, std::move(done)});
+    }
+    cv_.notify_one();
+}
+
+void CurlHttpClient::run() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> l(m_);
+            cv_.wait(l, [this] { return quit_ || !jobs_.empty(); });
+            if (quit_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        HttpResult r = fetchNow(job.url, job.opts);
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (quit_) return;
+        }
+        auto done = std::move(job.done);
+        post_([done, r] { if (done) done(r); });
+    }
+}
+
+void FakeHttpClient::fetch(const std::string& url, const HttpOptions& opts, Done done) {
+    requests_.push_back(url);
+    HttpResult r;
+    auto it = table_.find(url);
+    if (it == table_.end()) {
+        r.error = "no connection";
+    } else {
+        r = it->second;
+        if (r.body.size() > opts.maxBytes) { r.ok = false; r.body.clear(); r.error = "answer too large"; }
+    }
+    post_([done, r] { if (done) done(r); });
+}
+
+}  // namespace runtime

@@ -1,0 +1,492 @@
+#include "runtime/Library.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "runtime/Bitmap.h"
+#include "runtime/Raster.h"
+#include "runtime/TextField.h"
+
+#ifndef QUORVEL_ASSET_DIR
+#define QUORVEL_ASSET_DIR "assets"
+#endif
+
+namespace runtime {
+
+using json = nlohmann::json;
+
+namespace {
+
+std::map<std::string, Library::Factory>& staticClasses() {
+    static std::map<std::string, Library::Factory> m;
+    return m;
+}
+
+const std::set<std::string> kKinds = {"clip", "button", "sprite", "shape", "text", "bitmap"};
+const std::set<std::string> kArtKeys = {
+    "kind", "size", "origin", "color", "fillAlpha", "shape", "label", "labelColor", "labelSize", "image",
+    "frames", "play", "text", "fontSize", "textColor", "bold", "align", "box", "wrap", "background",
+    "mouse", "mouseChildren", "children", "note"};
+const std::set<std::string> kPlaceKeys = {"name", "symbol", "x", "y", "scale", "scaleX", "scaleY", "rotation",
+                                          "alpha", "visible", "tint", "frame", "mouse", "mouseChildren", "note"};
+const std::set<std::string> kPrimKinds = {"rect", "roundrect", "circle", "ellipse", "ring", "frame", "poly", "line"};
+const std::set<std::string> kFrameKeys = {"color", "shape", "label", "labelColor", "image", "show", "hide", "note"};
+
+struct Where {
+    std::string file, symbol, path;
+    std::string str() const {
+        return file + ": symbol '" + symbol + "'" + (path.empty() ? "" : " at " + path);
+    }
+};
+
+[[noreturn]] void fail(const Where& w, const std::string& what) { throw LibraryError(w.str() + ": " + what); }
+
+void needNumber(const json& v, const Where& w, const std::string& key) {
+    if (!v.is_number()) fail(w, "'" + key + "' must be a number");
+}
+void needNumbers(const json& v, const Where& w, const std::string& key, size_t minCount, size_t exact = 0) {
+    if (!v.is_array()) fail(w, "'" + key + "' must be a list of numbers");
+    for (auto& e : v)
+        if (!e.is_number()) fail(w, "'" + key + "' must be a list of numbers");
+    if (v.size() < minCount || (exact && v.size() != exact))
+        fail(w, "'" + key + "' has " + std::to_string(v.size()) + " numbers");
+}
+
+void checkColor(const json& v, const Where& w, const std::string& key) {
+    try {
+        art::parseColor(v);
+    } catch (const LibraryError&) {
+        fail(w, "'" + key + "' is not a colour like \"#12ab34\"");
+    }
+}
+
+void checkShape(const json& shape, const Where& w) {
+    if (!shape.is_array()) fail(w, "'shape' must be a list of figures");
+    for (auto& p : shape) {
+        if (!p.is_object()) fail(w, "a figure of 'shape' must be an object");
+        int kinds = 0;
+        for (auto& [k, v] : p.items()) {
+            if (kPrimKinds.count(k)) {
+                ++kinds;
+                size_t n = k == "rect" || k == "ellipse" ? 4 : k == "circle" ? 3 : k == "ring" ? 4
+                         : k == "roundrect" || k == "frame" ? 5 : 0;
+                if (n) needNumbers(v, w, k, n, n);
+                else needNumbers(v, w, k, k == "poly" ? 6 : 4);
+                if (!n && v.size() % 2) fail(w, "'" + k + "' needs pairs of numbers");
+            } else if (k == "color") {
+                checkColor(v, w, "color");
+            } else if (k == "alpha" || k == "width") {
+                needNumber(v, w, k);
+            } else {
+                fail(w, "unknown key '" + k + "' in a figure");
+            }
+        }
+        if (kinds != 1) fail(w, "a figure needs exactly one of rect, roundrect, circle, ellipse, ring, frame, poly, line");
+    }
+}
+
+void checkDef(const json& def, const Where& w, bool isChild);
+
+void checkFrames(const json& frames, const Where& w) {
+    if (frames.is_number_integer()) {
+        if (frames.get<int>() < 1) fail(w, "'frames' must be at least 1");
+        return;
+    }
+    if (!frames.is_array() || frames.empty()) fail(w, "'frames' must be a count or a list of frames");
+    for (size_t i = 0; i < frames.size(); ++i) {
+        auto& f = frames[i];
+        Where fw = w;
+        fw.path += (fw.path.empty() ? "" : ".") + std::string("frame ") + std::to_string(i + 1);
+        if (!f.is_object()) fail(fw, "a frame must be an object");
+        for (auto& [k, v] : f.items()) {
+            if (!kFrameKeys.count(k)) fail(fw, "unknown key '" + k + "'");
+            if (k == "color" || k == "labelColor") checkColor(v, fw, k);
+            if (k == "shape") checkShape(v, fw);
+            if ((k == "label" || k == "image") && !v.is_string()) fail(fw, "'" + k + "' must be text");
+            if (k == "show" || k == "hide") {
+                if (!v.is_array()) fail(fw, "'" + k + "' must be a list of child names");
+                for (auto& n : v)
+                    if (!n.is_string()) fail(fw, "'" + k + "' must be a list of child names");
+            }
+        }
+    }
+}
+
+void checkDef(const json& def, const Where& w, bool isChild) {
+    if (!def.is_object()) fail(w, "must be an object");
+    bool ref = def.contains("symbol");
+    if (ref && !isChild) fail(w, "'symbol' is only for children");
+    for (auto& [k, v] : def.items()) {
+        bool ok = kPlaceKeys.count(k) ? (isChild || (k != "name" && k != "symbol")) : (!ref && kArtKeys.count(k));
+        if (!ok) fail(w, "unknown key '" + k + "'" + (ref ? " (a child that names a symbol takes only placement keys)" : ""));
+    }
+    if (ref && !def["symbol"].is_string()) fail(w, "'symbol' must be text");
+    if (isChild && !def.contains("name") && !ref && !def.contains("kind")) {
+        // anonymous inline art is allowed (decoration)
+    }
+    if (def.contains("name") && !def["name"].is_string()) fail(w, "'name' must be text");
+    if (def.contains("kind") && (!def["kind"].is_string() || !kKinds.count(def["kind"].get<std::string>())))
+        fail(w, "'kind' must be one of clip, button, sprite, shape, text, bitmap");
+    for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "fillAlpha", "labelSize", "fontSize"})
+        if (def.contains(k)) needNumber(def[k], w, k);
+    for (auto k : {"visible", "play", "mouse", "mouseChildren", "bold", "wrap"})
+        if (def.contains(k) && !def[k].is_boolean()) fail(w, std::string("'") + k + "' must be true or false");
+    for (auto k : {"color", "labelColor", "textColor", "tint", "background"})
+        if (def.contains(k)) checkColor(def[k], w, k);
+    for (auto k : {"label", "image", "text", "origin", "align"})
+        if (def.contains(k) && !def[k].is_string()) fail(w, std::string("'") + k + "' must be text");
+    if (def.contains("origin")) {
+        auto o = def["origin"].get<std::string>();
+        if (o != "center" && o != "topleft") fail(w, "'origin' must be \"center\" or \"topleft\"");
+    }
+    if (def.contains("align")) {
+        auto a = def["align"].get<std::string>();
+        if (a != "left" && a != "center" && a != "right") fail(w, "'align' must be left, center or right");
+    }
+    if (def.contains("size")) needNumbers(def["size"], w, "size", 2, 2);
+    if (def.contains("box")) needNumbers(def["box"], w, "box", 2, 2);
+    if (def.contains("frame") && !def["frame"].is_number_integer()) fail(w, "'frame' must be a whole number");
+    if (def.contains("shape")) checkShape(def["shape"], w);
+    if (def.contains("frames")) checkFrames(def["frames"], w);
+    if (def.value("kind", "") == "bitmap" && !def.contains("size") && !def.contains("image"))
+        fail(w, "a bitmap needs a 'size'");
+    if (def.contains("children")) {
+        if (!def["children"].is_array()) fail(w, "'children' must be a list");
+        std::set<std::string> names;
+        for (size_t i = 0; i < def["children"].size(); ++i) {
+            auto& c = def["children"][i];
+            Where cw = w;
+            std::string n = c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>()
+                                                                                        : "#" + std::to_string(i + 1);
+            cw.path += (cw.path.empty() ? "" : ".") + n;
+            checkDef(c, cw, true);
+            if (c.contains("name") && !names.insert(n).second) fail(cw, "two children named '" + n + "'");
+        }
+    }
+}
+
+uint32_t autoLabelColor(uint32_t fill) {
+    double lum = 0.299 * ((fill >> 16) & 0xff) + 0.587 * ((fill >> 8) & 0xff) + 0.114 * (fill & 0xff);
+    return lum > 150 ? 0x111111 : 0xffffff;
+}
+
+std::vector<Primitive> primitives(const json& shape, uint32_t color, double alpha) {
+    std::vector<Primitive> out;
+    for (auto& p : shape) {
+        Primitive pr;
+        pr.color = p.contains("color") ? art::parseColor(p["color"]) : color;
+        pr.alpha = p.value("alpha", alpha);
+        pr.lineWidth = p.value("width", 2.0);
+        for (auto& [k, v] : p.items()) {
+            if (!kPrimKinds.count(k)) continue;
+            std::vector<double> n = v.get<std::vector<double>>();
+            if (k == "rect") { pr.kind = Primitive::Kind::Rect; pr.v = n; }
+            else if (k == "roundrect") { pr.kind = Primitive::Kind::RoundRect; pr.v = n; }
+            else if (k == "circle") { pr.kind = Primitive::Kind::Ellipse; pr.v = {n[0], n[1], n[2], n[2]}; }
+            else if (k == "ellipse") { pr.kind = Primitive::Kind::Ellipse; pr.v = n; }
+            else if (k == "ring") { pr.kind = Primitive::Kind::Ring; pr.v = n; }
+            else if (k == "frame") { pr.kind = Primitive::Kind::Frame; pr.v = n; }
+            else if (k == "poly") { pr.kind = Primitive::Kind::Polygon; pr.v = n; }
+            else if (k == "line") { pr.kind = Primitive::Kind::Line; pr.v = n; }
+        }
+        out.push_back(pr);
+    }
+    return out;
+}
+
+}  // namespace
+
+uint32_t art::parseColor(const json& v) {
+    if (v.is_number_unsigned() || v.is_number_integer()) return v.get<uint32_t>() & 0xffffff;
+    if (!v.is_string()) throw LibraryError("colour must be text");
+    std::string s = v.get<std::string>();
+    if (s.rfind("#", 0) == 0) s = s.substr(1);
+    else if (s.rfind("0x", 0) == 0) s = s.substr(2);
+    if (s.size() != 6 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        throw LibraryError("bad colour '" + v.get<std::string>() + "'");
+    return static_cast<uint32_t>(std::stoul(s, nullptr, 16));
+}
+
+Library& Library::get() {
+    static Library lib;
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        for (auto& [n, f] : staticClasses()) lib.classes_[n] = f;
+        lib.assetDir_ = defaultAssetDir();
+    }
+    return lib;
+}
+
+std::filesystem::path Library::defaultAssetDir() {
+    if (const char* env = std::getenv("QUORVEL_ASSETS")) return env;
+    return QUORVEL_ASSET_DIR;
+}
+
+void Library::registerStatic(const std::string& name, Factory f) {
+    staticClasses()[name] = f;
+    // a registration after the library exists (late static init) reaches it too
+    Library& lib = get();
+    lib.classes_[name] = std::move(f);
+}
+
+void Library::registerClass(const std::string& name, Factory f) { classes_[name] = std::move(f); }
+void Library::unregisterClass(const std::string& name) { classes_.erase(name); }
+bool Library::hasClass(const std::string& name) const { return classes_.count(name) > 0; }
+
+Library::Override::Override(std::string name, Factory f) : name_(std::move(name)) {
+    auto& c = Library::get().classes_;
+    had_ = c.count(name_) > 0;
+    if (had_) old_ = c[name_];
+    c[name_] = std::move(f);
+}
+
+Library::Override::~Override() {
+    auto& c = Library::get().classes_;
+    if (had_) c[name_] = old_;
+    else c.erase(name_);
+}
+
+void Library::loadDirectory(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) throw LibraryError("art folder '" + dir.string() + "' not found");
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) loadFile(f);
+}
+
+void Library::loadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw LibraryError(file.string() + ": cannot be read");
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::exception& e) {
+        throw LibraryError(file.string() + ": not valid JSON: " + e.what());
+    }
+    loadJson(doc, file.string());
+}
+
+void Library::loadJson(const json& doc, const std::string& source) {
+    if (!doc.is_object()) throw LibraryError(source + ": must be an object with 'symbols'");
+    for (auto& [k, v] : doc.items())
+        if (k != "symbols" && k != "sounds" && k != "note")
+            throw LibraryError(source + ": unknown key '" + k + "'");
+    std::map<std::string, ArtSymbol> fresh;
+    if (doc.contains("symbols")) {
+        if (!doc["symbols"].is_object()) throw LibraryError(source + ": 'symbols' must be an object");
+        for (auto& [name, def] : doc["symbols"].items()) {
+            Where w{source, name, ""};
+            if (symbols_.count(name)) fail(w, "already defined in " + symbols_[name].file);
+            checkDef(def, w, false);
+            ArtSymbol s;
+            s.name = name;
+            s.file = source;
+            s.kind = def.value("kind", "clip");
+            s.def = def;
+            fresh[name] = std::move(s);
+        }
+    }
+    if (doc.contains("sounds")) {
+        if (!doc["sounds"].is_array()) throw LibraryError(source + ": 'sounds' must be a list of names");
+        for (auto& s : doc["sounds"]) {
+            if (!s.is_string()) throw LibraryError(source + ": 'sounds' must be a list of names");
+            sounds_.insert(s.get<std::string>());
+        }
+    }
+    for (auto& [n, s] : fresh) symbols_[n] = std::move(s);
+}
+
+void Library::clearArt() {
+    symbols_.clear();
+    sounds_.clear();
+    bitmaps_.clear();
+}
+
+const ArtSymbol* Library::symbol(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Library::symbolNames() const {
+    std::vector<std::string> v;
+    for (auto& [n, s] : symbols_) v.push_back(n);
+    return v;
+}
+
+Ptr<DisplayObject> Library::create(const std::string& name) {
+    auto c = classes_.find(name);
+    if (c != classes_.end()) {
+        auto f = c->second;  // the factory may register or override classes
+        auto obj = f();
+        if (!obj) throw LibraryError("library: class '" + name + "' made nothing");
+        return obj;
+    }
+    auto s = symbols_.find(name);
+    if (s == symbols_.end()) throw LibraryError("library: no symbol or class named '" + name + "'");
+    return instantiate(s->second.def, name);
+}
+
+Ptr<DisplayObject> Library::instantiate(const json& def, const std::string& symbolName) {
+    std::string kind = def.value("kind", "clip");
+    Ptr<DisplayObject> obj;
+    if (kind == "clip") obj = std::make_shared<MovieClip>();
+    else if (kind == "button") obj = std::make_shared<Button>();
+    else if (kind == "sprite") obj = std::make_shared<Container>();
+    else if (kind == "shape") obj = std::make_shared<Shape>();
+    else if (kind == "text") obj = std::make_shared<TextField>();
+    else obj = std::make_shared<Bitmap>();
+    apply(*obj, def, symbolName);
+    return obj;
+}
+
+void Library::build(DisplayObject& into, const std::string& name) {
+    auto s = symbols_.find(name);
+    if (s == symbols_.end()) throw LibraryError("library: no art for '" + name + "'");
+    apply(into, s->second.def, name);
+}
+
+void Library::apply(DisplayObject& into, const json& def, const std::string& symbolName) {
+    if (!symbolName.empty()) into.setSymbolName(symbolName);
+    std::string kind = def.value("kind", "clip");
+    uint32_t color = def.contains("color") ? art::parseColor(def["color"]) : 0x808080;
+    double fillAlpha = def.value("fillAlpha", 1.0);
+
+    std::vector<Primitive> shape;
+    if (def.contains("shape")) {
+        shape = primitives(def["shape"], color, fillAlpha);
+    } else if (def.contains("size") && kind != "text" && kind != "bitmap") {
+        double w = def["size"][0], h = def["size"][1];
+        bool centre = def.value("origin", "topleft") == "center";
+        Primitive p;
+        p.kind = Primitive::Kind::Rect;
+        p.v = {centre ? -w / 2 : 0, centre ? -h / 2 : 0, w, h};
+        p.color = color;
+        p.alpha = fillAlpha;
+        shape.push_back(p);
+    }
+    std::string label = def.value("label", "");
+    uint32_t labelColor = def.contains("labelColor") ? art::parseColor(def["labelColor"]) : autoLabelColor(color);
+    double labelSize = def.value("labelSize", 14.0);
+    std::string image = def.value("image", "");
+    if (!image.empty()) image = (assetDir_ / image).string();
+
+    if (auto* c = dynamic_cast<Container*>(&into)) {
+        if (def.contains("children"))
+            for (auto& cd : def["children"]) {
+                Ptr<DisplayObject> child;
+                if (cd.contains("symbol")) child = create(cd["symbol"].get<std::string>());
+                else child = instantiate(cd, "");
+                place(*child, cd);
+                c->addChild(child);
+            }
+        if (def.contains("mouseChildren")) c->setMouseChildren(def["mouseChildren"].get<bool>());
+    }
+
+    if (auto* clip = dynamic_cast<MovieClip*>(&into)) {
+        clip->setBaseShape(shape);
+        clip->setBaseLabel(label, labelColor, labelSize);
+        if (!image.empty()) clip->setBaseImage(image);
+        std::vector<FrameArt> frames;
+        if (def.contains("frames") && def["frames"].is_number_integer()) {
+            frames.resize(def["frames"].get<int>());
+        } else if (def.contains("frames")) {
+            for (auto& f : def["frames"]) {
+                FrameArt fa;
+                uint32_t fc = f.contains("color") ? art::parseColor(f["color"]) : color;
+                if (f.contains("shape")) fa.shape = primitives(f["shape"], fc, fillAlpha);
+                else if (f.contains("color")) {
+                    auto recoloured = shape;
+                    for (auto& p : recoloured) p.color = fc;
+                    fa.shape = recoloured;
+                }
+                if (f.contains("label")) fa.label = f["label"].get<std::string>();
+                if (f.contains("labelColor")) fa.labelColor = art::parseColor(f["labelColor"]);
+                else if (f.contains("color")) fa.labelColor = autoLabelColor(fc);
+                if (f.contains("image")) fa.image = (assetDir_ / f["image"].get<std::string>()).string();
+                if (f.contains("show")) fa.show = f["show"].get<std::vector<std::string>>();
+                if (f.contains("hide")) fa.hide = f["hide"].get<std::vector<std::string>>();
+                frames.push_back(std::move(fa));
+            }
+        } else {
+            frames.resize(1);
+        }
+        clip->setFrames(std::move(frames));
+        if (def.value("play", false)) clip->play();
+    } else if (auto* tf = dynamic_cast<TextField*>(&into)) {
+        if (def.contains("size")) tf->setBox(def["size"][0], def["size"][1]);
+        if (def.contains("box")) tf->setBox(def["box"][0], def["box"][1]);
+        if (def.contains("fontSize")) tf->setFontSize(def["fontSize"]);
+        if (def.contains("textColor")) tf->setTextColor(art::parseColor(def["textColor"]));
+        if (def.contains("bold")) tf->setBold(def["bold"]);
+        if (def.contains("wrap")) tf->setWordWrap(def["wrap"]);
+        if (def.contains("background")) tf->setBackground(true, art::parseColor(def["background"]));
+        if (def.contains("align")) {
+            auto a = def["align"].get<std::string>();
+            tf->setAlign(a == "center" ? TextAlign::Center : a == "right" ? TextAlign::Right : TextAlign::Left);
+        }
+        if (def.contains("text")) tf->setText(def["text"].get<std::string>());
+    } else if (auto* bm = dynamic_cast<Bitmap*>(&into)) {
+        bm->setBitmapData(symbolName.empty() ? nullptr : bitmapData(symbolName));
+    } else {
+        for (auto& p : shape) into.graphics().add(p);
+        if (!label.empty()) into.setLabel(label, labelColor, labelSize);
+        if (!image.empty()) into.setImage(image);
+    }
+    if (def.contains("mouse")) into.setMouseEnabled(def["mouse"].get<bool>());
+    place(into, def);
+}
+
+void Library::place(DisplayObject& obj, const json& def) {
+    if (def.contains("name")) obj.setName(def["name"].get<std::string>());
+    if (def.contains("x")) obj.setX(def["x"]);
+    if (def.contains("y")) obj.setY(def["y"]);
+    if (def.contains("scale")) obj.setScale(def["scale"]);
+    if (def.contains("scaleX")) obj.setScaleX(def["scaleX"]);
+    if (def.contains("scaleY")) obj.setScaleY(def["scaleY"]);
+    if (def.contains("rotation")) obj.setRotation(def["rotation"]);
+    if (def.contains("alpha")) obj.setAlpha(def["alpha"]);
+    if (def.contains("visible")) obj.setVisible(def["visible"].get<bool>());
+    if (def.contains("tint")) obj.setTint(art::parseColor(def["tint"]));
+    if (def.contains("mouse")) obj.setMouseEnabled(def["mouse"].get<bool>());
+    if (def.contains("mouseChildren"))
+        if (auto* c = dynamic_cast<Container*>(&obj)) c->setMouseChildren(def["mouseChildren"].get<bool>());
+    if (def.contains("frame"))
+        if (auto* clip = dynamic_cast<MovieClip*>(&obj)) clip->gotoAndStop(def["frame"].get<int>());
+}
+
+std::shared_ptr<BitmapData> Library::bitmapData(const std::string& name) {
+    auto cached = bitmaps_.find(name);
+    if (cached != bitmaps_.end()) return cached->second;
+    auto s = symbols_.find(name);
+    if (s == symbols_.end()) throw LibraryError("library: no bitmap named '" + name + "'");
+    const json& def = s->second.def;
+    int w = def.contains("size") ? int(def["size"][0].get<double>()) : 64;
+    int h = def.contains("size") ? int(def["size"][1].get<double>()) : 64;
+    auto data = std::make_shared<BitmapData>(w, h, true, 0);
+    // draw the symbol's own art as a plain drawing
+    json drawDef = def;
+    drawDef["kind"] = "sprite";
+    if (!drawDef.contains("shape")) {
+        drawDef["shape"] = json::array({json{{"rect", {0, 0, w, h}}}});
+    }
+    for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tint", "frame", "frames", "play"})
+        drawDef.erase(k);
+    auto drawing = std::make_shared<Container>();
+    apply(*drawing, drawDef, "");
+    if (!def.contains("image") && !def.contains("label"))
+        drawing->setLabel(name, autoLabelColor(def.contains("color") ? art::parseColor(def["color"]) : 0x808080), 11);
+    if (Raster* r = Raster::current()) {
+        r->draw(*data, *drawing, Matrix{}, ColorTransform{}, true);
+        data->touch();
+    } else {
+        uint32_t c = def.contains("color") ? art::parseColor(def["color"]) : 0x808080;
+        data->fillRect(data->rect(), 0xff000000u | c);
+    }
+    bitmaps_[name] = data;
+    return data;
+}
+
+}  // namespace runtime

@@ -1,0 +1,78 @@
+#include "runtime/Runtime.h"
+
+#include <stdexcept>
+
+#include "runtime/Broadcast.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Trace.h"
+#include "runtime/Tween.h"
+
+namespace runtime {
+
+Runtime* Runtime::current_ = nullptr;
+
+Runtime::Runtime(RuntimeConfig cfg) : random_(cfg.seed) {
+    Tween::clearAll();
+    Tween::resetClock(0);
+    Broadcast::clear();
+    stage_ = std::make_shared<Stage>(cfg.layoutWidth, cfg.layoutHeight);
+    sound_ = std::make_unique<TrackingSoundService>();
+    store_ = std::make_unique<LocalStore>(cfg.storeDir.empty() ? std::filesystem::temp_directory_path() / "quorvel-unsaved"
+                                                               : cfg.storeDir);
+    http_ = std::make_unique<FakeHttpClient>([this](std::function<void()> f) { post(std::move(f)); });
+    urls_ = std::make_unique<RecordingUrlOpener>();
+    current_ = this;
+}
+
+Runtime::~Runtime() {
+    http_.reset();  // joins its worker before anything it could post to goes
+    if (current_ == this) current_ = nullptr;
+    stage_->removeChildren();
+    Tween::clearAll();
+    Broadcast::clear();
+}
+
+Runtime& Runtime::get() {
+    if (!current_) throw std::logic_error("no runtime");
+    return *current_;
+}
+
+void Runtime::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> l(postMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Runtime::drainPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> l(postMutex_);
+        batch.swap(posted_);
+    }
+    for (auto& f : batch) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            trace(std::string("queued completion failed: ") + e.what());
+        }
+    }
+}
+
+void Runtime::tick() {
+    ++frame_;
+    sound_->update(now());
+    drainPosted();
+    MovieClip::advanceAll();
+    Broadcast::send(Event::ENTER_FRAME);
+    Tween::stepAll(now());
+}
+
+void Runtime::advanceFrames(int n) {
+    for (int i = 0; i < n; ++i) tick();
+}
+
+void Runtime::advanceSeconds(double s) { advanceFrames(static_cast<int>(s * kFrameRate + 0.5)); }
+
+void Runtime::activate() { Broadcast::send(Event::ACTIVATE); }
+void Runtime::deactivate() { Broadcast::send(Event::DEACTIVATE); }
+
+}  // namespace runtime
