@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "runtime/ColorTransform.h"
 #include "runtime/Geometry.h"
 
@@ -15,6 +18,8 @@ public:
     // Draws `source` (its own transform not applied) through `m` into `into`.
     virtual void draw(BitmapData& into, const DisplayObject& source, const Matrix& m,
                       const ColorTransform& ct, bool smoothing) = 0;
+    // Decodes an image file's bytes (PNG, JPEG); nullptr when they are not an image.
+    virtual std::shared_ptr<BitmapData> decodeImage(const std::string& bytes) = 0;
 
     static void install(Raster* r);
     static Raster* current();
