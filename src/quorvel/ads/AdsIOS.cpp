@@ -1,0 +1,8 @@
+#include "quorvel/ads/AdsIOS.h"
+
+namespace quorvel::ads {
+
+AdsIOS::AdsIOS() {}
+void AdsIOS::resetStatics() {}
+
+}  // namespace quorvel::ads
