@@ -132,6 +132,10 @@ void Room::roomReady(bool closeFirst) {
     shot_ = std::make_shared<runtime::BitmapData>(bdShotWidth, bdShotHeight, false, 0xff000000);
     shot_->draw(*this);
     for (auto& c : children()) c->setVisible(false);
+    // the scene's own drawing is part of what the snapshot replaces
+    graphics().clear();
+    setLabel("");
+    setImage("");
     snapshot_ = std::make_shared<runtime::Bitmap>(shot_, true);
     snapshot_->setName("snapshot");
     addChild(snapshot_);
