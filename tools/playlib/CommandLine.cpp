@@ -1,6 +1,7 @@
 #include "playlib/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sys/utsname.h>
@@ -133,6 +134,10 @@ int playMain(int argc, char** argv, GameBridge& bridge) {
         script = parseScript(in);
     }
     runtime::setTraceToStderr(cl->trace);
+    if (!cl->options.headless.storeDir.empty()) {
+        std::error_code ec;  // a folder that cannot be made shows up as saves that fail
+        std::filesystem::create_directories(cl->options.headless.storeDir, ec);
+    }
     try {
         Player player(bridge, cl->options, std::cout);
         return player.run(script);

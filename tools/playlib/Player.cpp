@@ -20,17 +20,17 @@ namespace {
 constexpr int kMaxTaps = 40;
 constexpr int kDragMoves = 10;
 
-// Screenshots need a renderer in the headless back end; this picks it up as
-// soon as the back end has one, and says so plainly until then.
+// Screenshots need a renderer in the headless back end; these pick it up as
+// soon as the back end has one.
 template <class H>
-bool writeScreenshot(H& headless, const std::filesystem::path& file, bool& available) {
-    if constexpr (requires { { headless.screenshot(file) } -> std::convertible_to<bool>; }) {
-        available = true;
-        return headless.screenshot(file);
-    } else {
-        available = false;
-        return false;
-    }
+constexpr bool kCanShoot = requires(H& h, const std::filesystem::path& file) {
+    { h.screenshot(file) } -> std::convertible_to<bool>;
+};
+
+template <class H>
+bool writeScreenshot(H& headless, const std::filesystem::path& file) {
+    if constexpr (kCanShoot<H>) return headless.screenshot(file);
+    else return false;
 }
 
 std::string joined(const std::vector<std::string>& v) {
@@ -56,6 +56,8 @@ bool onlyLooks(const Command& c) {
 std::shared_ptr<DisplayObject> hold(DisplayObject* o) { return o ? o->weak_from_this().lock() : nullptr; }
 
 }  // namespace
+
+bool screenshotsAvailable() { return kCanShoot<backend::Headless>; }
 
 Player::Player(GameBridge& bridge, PlayOptions options, std::ostream& out)
     : bridge_(bridge),
@@ -232,17 +234,16 @@ Player::Outcome Player::drag(const Command& c) {
 }
 
 Player::Outcome Player::shot(const Command& c) {
+    if (!screenshotsAvailable()) {
+        out_ << "NOTE " << c.line << ": " << c.source << ": screenshots are not available in this build\n";
+        return Outcome::done();
+    }
     std::filesystem::path file = c.word;
     if (file.is_relative() && !options_.shotsDir.empty()) file = options_.shotsDir / file;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    bool available = false;
-    bool written = writeScreenshot(*headless_, file, available);
-    if (!available) {
-        out_ << "NOTE " << c.line << ": " << c.source << ": screenshots are not available in this build\n";
-        return Outcome::done();
-    }
-    return written ? Outcome::done() : Outcome::fail("could not write " + file.string());
+    if (!writeScreenshot(*headless_, file)) return Outcome::fail("could not write " + file.string());
+    return Outcome::done();
 }
 
 std::string Player::textOf(DisplayObject& o, bool& ok) {

@@ -17,6 +17,9 @@ struct PlayOptions {
     std::filesystem::path shotsDir;  // where relative `shot` files go; empty: the working folder
 };
 
+// Whether `shot` can write pictures in this build.
+bool screenshotsAvailable();
+
 // Runs scripts against the game headless. Checks count as passed or failed;
 // plain actions count only when they fail.
 class Player {
