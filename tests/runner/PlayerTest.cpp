@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -38,6 +39,33 @@ protected:
             if (l.rfind("FAIL ", 0) == 0) v.push_back(l);
         return v;
     }
+    // Runs `script`; checks the exit code and the exact failure lines.
+    void expectRun(const std::string& script, int rc, const std::vector<std::string>& fails) {
+        EXPECT_EQ(run(script), rc) << out.str();
+        EXPECT_EQ(failures(), fails) << out.str();
+    }
+    struct Case {
+        std::string command, found;  // found empty: no failure
+    };
+    // Runs `prologue` and one case a line; each case fails with `found` in its message, or passes.
+    template <size_t N>
+    void expectCases(const std::string& prologue, const Case (&cases)[N]) {
+        std::string script = prologue;
+        for (auto& c : cases) script += c.command + "\n";
+        int first = static_cast<int>(std::count(prologue.begin(), prologue.end(), '\n')) + 1;
+        run(script);
+        auto f = failures();
+        size_t next = 0;
+        for (size_t i = 0; i < N; ++i) {
+            if (cases[i].found.empty()) continue;
+            ASSERT_LT(next, f.size()) << "no failure for " << cases[i].command << "\n" << out.str();
+            std::string prefix = "FAIL " + std::to_string(first + i) + ": " + cases[i].command + ": ";
+            EXPECT_EQ(f[next].rfind(prefix, 0), 0u) << f[next];
+            EXPECT_NE(f[next].find(cases[i].found, prefix.size()), std::string::npos) << f[next];
+            ++next;
+        }
+        EXPECT_EQ(next, f.size()) << out.str();
+    }
     std::string last() const {
         auto l = lines();
         return l.empty() ? "" : l.back();
@@ -70,9 +98,7 @@ TEST_F(PlayerTest, AFlowThatHoldsPassesAndCountsOnlyChecks) {
 }
 
 TEST_F(PlayerTest, TapFailsWithWhatItMetInstead) {
-    struct Case {
-        std::string command, found;
-    } cases[] = {
+    const Case cases[] = {
         {"tap @room.door", "@room.door is hidden by @game"},  // before Play
         {"tap @menu.playBtn", ""},
         {"tap @room.safe", "hit @room.curtain, not @room.safe"},
@@ -88,20 +114,7 @@ TEST_F(PlayerTest, TapFailsWithWhatItMetInstead) {
         {"drag @room.ghost 10 0", "@room.ghost is hidden"},
         {"select FixNone", "no item of type FixNone (no items)"},
     };
-    std::string script = "start\n";
-    for (auto& c : cases) script += c.command + "\n";
-    EXPECT_EQ(run(script), 1);
-    auto f = failures();
-    size_t next = 0;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        if (cases[i].found.empty()) continue;
-        ASSERT_LT(next, f.size()) << "no failure for " << cases[i].command;
-        std::string prefix = "FAIL " + std::to_string(i + 2) + ": " + cases[i].command + ": ";
-        EXPECT_EQ(f[next].rfind(prefix, 0), 0u) << f[next];
-        EXPECT_NE(f[next].find(cases[i].found), std::string::npos) << f[next];
-        ++next;
-    }
-    EXPECT_EQ(next, f.size()) << out.str();
+    expectCases("start\n", cases);
 }
 
 TEST_F(PlayerTest, TapFindsAnUncoveredPartOfItsTarget) {
@@ -149,68 +162,58 @@ TEST_F(PlayerTest, DragsMoveAFrameApartAndEndAtTheOffset) {
 }
 
 TEST_F(PlayerTest, PlayedLooksOnlyAtSoundsSinceTheLastAction) {
-    int rc = run(kInRoom +
-                 "tap @room.door\n"
-                 "expect played Door\n"
-                 "expect played Door\n"
-                 "dump @room.door\n"
-                 "expect played Door\n"
-                 "expect played Beep\n"
-                 "wait 1\n"
-                 "expect played Door\n");
-    EXPECT_EQ(rc, 1);
-    auto f = failures();
-    ASSERT_EQ(f.size(), 2u) << out.str();
-    EXPECT_EQ(f[0], "FAIL 8: expect played Beep: played: Door");
-    EXPECT_EQ(f[1], "FAIL 10: expect played Door: no sound started");
+    expectRun(kInRoom +
+                  "tap @room.door\n"
+                  "expect played Door\n"
+                  "expect played Door\n"
+                  "dump @room.door\n"
+                  "expect played Door\n"
+                  "expect played Beep\n"
+                  "wait 1\n"
+                  "expect played Door\n",
+              1, {"FAIL 8: expect played Beep: played: Door", "FAIL 10: expect played Door: no sound started"});
 }
 
 TEST_F(PlayerTest, SavedReadsTheStoreFileNotTheRecordInMemory) {
-    int rc = run(kInRoom +
-                 "expect chapter 0\n"
-                 "tap @room.bumpBtn\n"
-                 "expect chapter 1\n"
-                 "expect saved curChapter 1\n"
-                 "tap @room.saveBtn\n"
-                 "expect saved curChapter 2\n"  // kept as 2.0
-                 "expect saved saved true\n"
-                 "expect saved music 1\n"
-                 "expect chapter 2\n");
-    EXPECT_EQ(rc, 1);
-    auto f = failures();
-    ASSERT_EQ(f.size(), 2u) << out.str();
-    EXPECT_EQ(f[0], "FAIL 6: expect saved curChapter 1: nothing saved under fixture.save");
-    EXPECT_EQ(f[1], "FAIL 10: expect saved music 1: no music in the saved record");
+    expectRun(kInRoom +
+                  "expect chapter 0\n"
+                  "tap @room.bumpBtn\n"
+                  "expect chapter 1\n"
+                  "expect saved curChapter 1\n"
+                  "tap @room.saveBtn\n"
+                  "expect saved curChapter 2\n"  // kept as 2.0
+                  "expect saved saved true\n"
+                  "expect saved music 1\n"
+                  "expect chapter 2\n",
+              1,
+              {"FAIL 6: expect saved curChapter 1: nothing saved under fixture.save",
+               "FAIL 10: expect saved music 1: no music in the saved record"});
 }
 
 TEST_F(PlayerTest, ItemsAndSelection) {
-    int rc = run(kInRoom +
-                 "expect noitem FixKey\n"
-                 "tap @room.key\n"
-                 "tap @room.gem\n"
-                 "expect item FixKey\n"
-                 "expect hidden @room.key\n"
-                 "expect selected na\n"
-                 "select FixGem\n"
-                 "expect selected FixGem\n"
-                 "expect played Click\n"
-                 "select FixGem\n"
-                 "expect selected na\n"
-                 "expect noitem FixKey\n"
-                 "expect item FixCoin\n"
-                 "select FixCoin\n");
-    EXPECT_EQ(rc, 1);
-    auto f = failures();
-    ASSERT_EQ(f.size(), 3u) << out.str();
-    EXPECT_EQ(f[0], "FAIL 14: expect noitem FixKey: it is item 1 of FixKey, FixGem");
-    EXPECT_EQ(f[1], "FAIL 15: expect item FixCoin: items: FixKey, FixGem");
-    EXPECT_EQ(f[2], "FAIL 16: select FixCoin: no item of type FixCoin (items: FixKey, FixGem)");
+    expectRun(kInRoom +
+                  "expect noitem FixKey\n"
+                  "tap @room.key\n"
+                  "tap @room.gem\n"
+                  "expect item FixKey\n"
+                  "expect hidden @room.key\n"
+                  "expect selected na\n"
+                  "select FixGem\n"
+                  "expect selected FixGem\n"
+                  "expect played Click\n"
+                  "select FixGem\n"
+                  "expect selected na\n"
+                  "expect noitem FixKey\n"
+                  "expect item FixCoin\n"
+                  "select FixCoin\n",
+              1,
+              {"FAIL 14: expect noitem FixKey: it is item 1 of FixKey, FixGem",
+               "FAIL 15: expect item FixCoin: items: FixKey, FixGem",
+               "FAIL 16: select FixCoin: no item of type FixCoin (items: FixKey, FixGem)"});
 }
 
 TEST_F(PlayerTest, ChecksSayWhatTheyFound) {
-    struct Case {
-        std::string check, found;  // empty: holds
-    } cases[] = {
+    const Case cases[] = {
         {"expect visible @room.door", ""},
         {"expect visible @room.ghost", "hidden"},
         {"expect visible @closeup1.note", "not on the stage"},
@@ -240,33 +243,17 @@ TEST_F(PlayerTest, ChecksSayWhatTheyFound) {
         {"expect opened https://", "no URL opened"},
         {"expect selected FixKey", "selected: na"},
     };
-    std::string script = kInRoom;
-    for (auto& c : cases) script += c.check + "\n";
-    run(script);
-    auto f = failures();
-    size_t next = 0;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        if (cases[i].found.empty()) continue;
-        ASSERT_LT(next, f.size()) << "no failure for " << cases[i].check;
-        std::string prefix = "FAIL " + std::to_string(i + 3) + ": " + cases[i].check + ": ";
-        EXPECT_EQ(f[next].rfind(prefix, 0), 0u) << f[next];
-        EXPECT_NE(f[next].find(cases[i].found, prefix.size()), std::string::npos) << f[next];
-        ++next;
-    }
-    EXPECT_EQ(next, f.size()) << out.str();
+    expectCases(kInRoom, cases);
 }
 
 TEST_F(PlayerTest, OpenedMatchesByPrefix) {
-    int rc = run(kInRoom +
-                 "tap @room.link\n"
-                 "expect opened https://example.org/walk\n"
-                 "wait 1\n"
-                 "expect opened https://example.org/walk?c=3\n"  // any URL asked for so far
-                 "expect opened https://elsewhere\n");
-    EXPECT_EQ(rc, 1);
-    auto f = failures();
-    ASSERT_EQ(f.size(), 1u) << out.str();
-    EXPECT_EQ(f[0], "FAIL 7: expect opened https://elsewhere: opened: https://example.org/walk?c=3");
+    expectRun(kInRoom +
+                  "tap @room.link\n"
+                  "expect opened https://example.org/walk\n"
+                  "wait 1\n"
+                  "expect opened https://example.org/walk?c=3\n"  // any URL asked for so far
+                  "expect opened https://elsewhere\n",
+              1, {"FAIL 7: expect opened https://elsewhere: opened: https://example.org/walk?c=3"});
 }
 
 TEST_F(PlayerTest, LifeCycleEventsReachTheGame) {
@@ -295,12 +282,8 @@ TEST_F(PlayerTest, OptionsReachTheGameAndTheDevice) {
 
 TEST_F(PlayerTest, AFailingStartIsAFailureAndTheRunGoesOn) {
     game.failStart = true;
-    int rc = run("start\nexpect absent @root\nstart\n");
-    EXPECT_EQ(rc, 1);
-    auto f = failures();
-    ASSERT_EQ(f.size(), 2u) << out.str();
-    EXPECT_EQ(f[0], "FAIL 1: start: error: no class named fixture.Main");
-    EXPECT_EQ(f[1], "FAIL 3: start: the game has already started");
+    expectRun("start\nexpect absent @root\nstart\n", 1,
+              {"FAIL 1: start: error: no class named fixture.Main", "FAIL 3: start: the game has already started"});
     EXPECT_EQ(game.starts, 1);
     EXPECT_EQ(last(), "1 passed, 2 failed");
 }
