@@ -39,7 +39,10 @@ std::string joined(const std::vector<std::string>& v) {
     return s;
 }
 
-std::string pointText(Point p) { return "(" + formatNumber(std::round(p.x * 10) / 10) + ", " + formatNumber(std::round(p.y * 10) / 10) + ")"; }
+std::string pointText(Point p) {
+    auto tenth = [](double v) { return formatNumber(std::round(v * 10) / 10); };
+    return "(" + tenth(p.x) + ", " + tenth(p.y) + ")";
+}
 
 bool reaches(const DisplayObject* target, const DisplayObject* hit) {
     if (hit == target) return true;
