@@ -49,7 +49,7 @@ void Room::init() {
     for (int k = 1; k <= numCloseups; ++k) {
         std::string n = std::to_string(roomId);
         closeups.push_back(lib.create("quorvel.rooms.room" + n + "::CloseupRoom" + n + "_" + std::to_string(k)));
-        if (closeups.back()->name().empty()) closeups.back()->setName("closeup" + std::to_string(k));
+        if (closeups.back()->name().empty()) closeups.back()->setName("closeups" + std::to_string(k));
     }
     for (auto& c : clickables) c->addEventListener(MouseEvent::MOUSE_DOWN, this, &Room::itemClicked);
     setVisible(true);

@@ -1,6 +1,5 @@
+#include "playgame/QuorvelBridge.h"
 #include "playlib/CommandLine.h"
-
-std::unique_ptr<play::GameBridge> makeGameBridge();
 
 int main(int argc, char** argv) {
     auto bridge = makeGameBridge();
