@@ -85,7 +85,9 @@ TEST(Room, SolvingWithACloseupOpenSnapshotsIt) {
     ASSERT_TRUE(run.room().snapshot());
     EXPECT_EQ(run.room().roomState, "over");
     for (auto& c : run.room().children()) {
-        if (c != run.room().snapshot()) EXPECT_FALSE(c->visible());
+        if (c != run.room().snapshot()) {
+            EXPECT_FALSE(c->visible());
+        }
     }
     EXPECT_EQ(run.room().snapshot()->bitmapData()->width(), 1200);
     EXPECT_EQ(run.room().snapshot()->bitmapData()->height(), 750);
