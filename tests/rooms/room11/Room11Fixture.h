@@ -84,6 +84,25 @@ struct Room11Run : fixture::GameRun {
         press(*it);
     }
 
+    // Panel view to the open cage, the cover gone with a yellow bucket put straight
+    // into the inventory; the lamps are lit through the stage.
+    void reachCage() {
+        open(1);
+        press(*c1().panel_btn);
+        give("Room8BcktYellow");
+        select("Room8BcktYellow");
+        press(*c1().wire_puzzle_btn);
+        press(*c1().wire_puzzle_btn);
+        for (int k : {1, 2, 4, 5, 6, 7}) press(*c1().electricPuzzle->buttons[k - 1]);
+        h().seconds(0.9);
+        press(*c1().cage_closeup_btn);
+    }
+    // From the cage view: the valve puzzle opened and solved (the last valve still turning).
+    void solveValves() {
+        press(*c1().unlock_cage_btn);
+        for (int k : {2, 3, 1, 1}) press(*c1().powerPuzzle->valves[k - 1]);
+    }
+
     size_t mark() { return h().sound().plays().size(); }
     std::vector<std::string> soundsSince(size_t from) {
         std::vector<std::string> v;
