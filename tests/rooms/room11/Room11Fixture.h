@@ -84,9 +84,9 @@ struct Room11Run : fixture::GameRun {
         press(*it);
     }
 
-    // Panel view to the open cage, the cover gone with a yellow bucket put straight
-    // into the inventory; the lamps are lit through the stage.
-    void reachCage() {
+    // The panel view with its cover gone (a yellow bucket put straight into the
+    // inventory) and the lamps all lit through the stage, just before the door opens.
+    void lightLamps() {
         open(1);
         press(*c1().panel_btn);
         give("Room8BcktYellow");
@@ -94,6 +94,10 @@ struct Room11Run : fixture::GameRun {
         press(*c1().wire_puzzle_btn);
         press(*c1().wire_puzzle_btn);
         for (int k : {1, 2, 4, 5, 6, 7}) press(*c1().electricPuzzle->buttons[k - 1]);
+    }
+    // On to the open cage view.
+    void reachCage() {
+        lightLamps();
         h().seconds(0.9);
         press(*c1().cage_closeup_btn);
     }

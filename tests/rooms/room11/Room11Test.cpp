@@ -194,15 +194,7 @@ TEST(Room11, LeavingMidWayLeavesNothingRunning) {
     };
     const Case cases[] = {
         {"the pause after the lamps",
-         [](Room11Run& r) {
-             r.open(1);
-             r.press(*r.c1().panel_btn);
-             r.give("Room8BcktYellow");
-             r.select("Room8BcktYellow");
-             r.press(*r.c1().wire_puzzle_btn);
-             r.press(*r.c1().wire_puzzle_btn);
-             for (int k : {1, 2, 4, 5, 6, 7}) r.press(*r.c1().electricPuzzle->buttons[k - 1]);
-         },
+         [](Room11Run& r) { r.lightLamps(); },
          [](Room11Run& r) {
              auto door = r.c1().door_closed;
              return std::function<double()>([door] { return door->visible() ? 1.0 : 0.0; });
