@@ -6,7 +6,6 @@
 #include "quorvel/Room.h"
 #include "quorvel/ui/ChapterMenu.h"
 #include "quorvel/ui/HowToPlay.h"
-#include "quorvel/ui/IntroScreen.h"
 #include "quorvel/ui/MainMenu.h"
 #include "quorvel/ui/MoreMenu.h"
 #include "quorvel/ui/WalktroughScreen.h"
@@ -91,8 +90,6 @@ void OptionsMenu::onMenuBtn(Event*) {
         if (Game::room) Game::room->removeBackButton();
         main->chapters->initChapter(main->gameInfo()["curChapter"].get<int>());
         main->game->setVisible(false);
-        // the narrator panel stands on the root, not in the game: it goes with the game
-        if (main->game->intro) main->game->intro->setVisible(false);
     }
     FXSounds::doPlay("Click");
 }
