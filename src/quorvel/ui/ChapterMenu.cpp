@@ -39,6 +39,7 @@ ChapterMenu::ChapterMenu() : runtime::MovieClip("quorvel.ui.ChapterMenu") {
     moreBtn = child("moreBtn");
     next = child("next");
     prev = child("prev");
+    exposeNumber("curChapter", &curChapter);
     addEventListener(Event::ADDED_TO_STAGE, this, &ChapterMenu::onAdded);
 }
 
