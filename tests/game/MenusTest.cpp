@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "MenusFixture.h"
@@ -340,11 +339,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- buttons that show and hide screens
 
+// Screens and buttons by their names on the root.
 struct ScreenCase {
-    const char* name;
-    std::function<runtime::DisplayObject&(Main&)> from;    // the screen the button is on
-    std::function<runtime::DisplayObject&(Main&)> button;
-    std::function<runtime::DisplayObject&(Main&)> screen;  // the screen it shows or hides
+    const char* from;    // the screen the button is on
+    const char* button;
+    const char* screen;  // the screen it shows or hides
     bool shown;
     bool onTop;
 };
@@ -355,43 +354,30 @@ TEST_P(ScreenButtons, ShowOrHideTheirScreenAndClick) {
     auto c = GetParam();
     auto run = startGame();
     Main& m = *run->main;
-    auto& from = c.from(m);
-    from.setVisible(true);
-    from.bringToFront();
+    auto from = m.child<runtime::Container>(c.from);
+    from->setVisible(true);
+    from->bringToFront();
     int clicks = plays(*run, "Click");
-    run->press(c.button(m));
-    EXPECT_EQ(c.screen(m).visible(), c.shown);
+    run->press(*from->child(c.button));
+    auto screen = m.child(c.screen);
+    EXPECT_EQ(screen->visible(), c.shown);
     if (c.onTop) {
-        EXPECT_EQ(menus::topOfRoot(*run), &c.screen(m));
+        EXPECT_EQ(menus::topOfRoot(*run), screen.get());
     }
     EXPECT_EQ(plays(*run, "Click"), clicks + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenButtons,
-    ::testing::Values(
-        ScreenCase{"menuOptions", [](Main& m) -> runtime::DisplayObject& { return *m.menu; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.menu->optionsBtn; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.options; }, true, false},
-        ScreenCase{"menuMore", [](Main& m) -> runtime::DisplayObject& { return *m.menu; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.menu->moreBtn; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.more; }, true, false},
-        ScreenCase{"optionsHowToPlay", [](Main& m) -> runtime::DisplayObject& { return *m.options; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.options->howToPlayBtn; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.howToPlay; }, true, true},
-        ScreenCase{"optionsWalktroughs", [](Main& m) -> runtime::DisplayObject& { return *m.options; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.options->walktroughsBtn; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.walktrough; }, true, true},
-        ScreenCase{"optionsMore", [](Main& m) -> runtime::DisplayObject& { return *m.options; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.options->moreBtn; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.more; }, true, true},
-        ScreenCase{"optionsBack", [](Main& m) -> runtime::DisplayObject& { return *m.options; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.options->backBtn; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.options; }, false, false},
-        ScreenCase{"howToPlayBack", [](Main& m) -> runtime::DisplayObject& { return *m.howToPlay; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.howToPlay->back; },
-                   [](Main& m) -> runtime::DisplayObject& { return *m.howToPlay; }, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenButtons,
+                         ::testing::Values(ScreenCase{"menu", "optionsBtn", "options", true, false},
+                                           ScreenCase{"menu", "moreBtn", "more", true, false},
+                                           ScreenCase{"options", "howToPlayBtn", "howToPlay", true, true},
+                                           ScreenCase{"options", "walktroughsBtn", "walktrough", true, true},
+                                           ScreenCase{"options", "moreBtn", "more", true, true},
+                                           ScreenCase{"options", "backBtn", "options", false, false},
+                                           ScreenCase{"howToPlay", "back", "howToPlay", false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.from) + "_" + info.param.button;
+                         });
 
 TEST(MainMenu, PlayOpensTheChapterListOnTheFirstChapterNotCompleted) {
     auto run = menus::startWithChapters(4);

@@ -19,10 +19,11 @@ using runtime::MouseEvent;
 ChapterMenu* ChapterMenu::_instance = nullptr;
 
 const std::array<std::string, ChapterMenu::NUMBER_OF_CHAPTERS> ChapterMenu::chapterNames = {
-    "London Club",       "Living Room",   "The Reception",     "Country Estate",  "Mansion Library",
-    "The Garage",        "Generator Facility", "Performance Hall", "The Old Tower", "Star Observatory",
-    "Nuclear Wasteland", "Country Retreat", "Grand Mansion",   "Genetics Lab",    "Art Quorvel",
-    "TV Studio",         "Art Loft",      "Military Hangar",   "Sun Harbor",      "Basement Lab"};
+    "London Club",     "Living Room",        "The Reception",    "Country Estate",
+    "Mansion Library", "The Garage",         "Generator Facility", "Performance Hall",
+    "The Old Tower",   "Star Observatory",   "Nuclear Wasteland", "Country Retreat",
+    "Grand Mansion",   "Genetics Lab",       "Art Quorvel",      "TV Studio",
+    "Art Loft",        "Military Hangar",    "Sun Harbor",       "Basement Lab"};
 
 namespace {
 constexpr double kRowY = 330;

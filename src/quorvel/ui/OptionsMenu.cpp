@@ -15,6 +15,14 @@ namespace quorvel::ui {
 using runtime::Event;
 using runtime::MouseEvent;
 
+namespace {
+// Shown above everything else on the root, whatever lies open there.
+void showOnTop(runtime::DisplayObject& screen) {
+    screen.setVisible(true);
+    screen.bringToFront();
+}
+}  // namespace
+
 OptionsMenu::OptionsMenu() : runtime::MovieClip("quorvel.ui.OptionsMenu") {
     soundsBtn = child("soundsBtn");
     soundsOffBtn = child("soundsOffBtn");
@@ -75,8 +83,7 @@ void OptionsMenu::onChaptersBtn(Event*) {
     auto* main = Main::_instance;
     main->menu->setVisible(false);
     setVisible(false);
-    main->chapters->setVisible(true);
-    main->chapters->bringToFront();
+    showOnTop(*main->chapters);
     // the carousel keeps its focus: the chapter being played, when a room is open
     main->chapters->resetChapters();
     FXSounds::doPlay("Click");
@@ -96,23 +103,18 @@ void OptionsMenu::onMenuBtn(Event*) {
 
 void OptionsMenu::onWalktroughsBtn(Event*) {
     auto* main = Main::_instance;
-    main->walktrough->setVisible(true);
-    main->walktrough->bringToFront();
+    showOnTop(*main->walktrough);
     main->chapters->resetChapters();
     FXSounds::doPlay("Click");
 }
 
 void OptionsMenu::onHowToPlayBtn(Event*) {
-    auto* main = Main::_instance;
-    main->howToPlay->setVisible(true);
-    main->howToPlay->bringToFront();
+    showOnTop(*Main::_instance->howToPlay);
     FXSounds::doPlay("Click");
 }
 
 void OptionsMenu::onMoreBtn(Event*) {
-    auto* main = Main::_instance;
-    main->more->setVisible(true);
-    main->more->bringToFront();
+    showOnTop(*Main::_instance->more);
     FXSounds::doPlay("Click");
 }
 
