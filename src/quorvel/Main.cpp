@@ -8,6 +8,7 @@
 #include "quorvel/Game.h"
 #include "quorvel/LocalStorage.h"
 #include "quorvel/Room.h"
+#include "quorvel/Settings.h"
 #include "quorvel/ads/AdsAndroid.h"
 #include "quorvel/ads/AdsIOS.h"
 #include "quorvel/ui/ChapterMenu.h"
@@ -218,7 +219,47 @@ void Main::gotoGame() {
     chapters->setVisible(false);
 }
 
-void Main::rateNowClick(Event*) {}
+void Main::rateNowClick(Event*) {
+    // Store identifiers are settings of the build; one that is not of its
+    // store's form opens nothing rather than a mangled address.
+    auto setting = [](const std::string& key) {
+        auto v = Settings::value(key);
+        if (v.is_number_unsigned() || v.is_number_integer()) return std::to_string(v.get<long long>());
+        return v.is_string() ? v.get<std::string>() : std::string();
+    };
+    auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 12 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    auto packageName = [](const std::string& s) {
+        if (s.empty() || s.size() > 150 || s.find('.') == std::string::npos) return false;
+        bool segmentStart = true;
+        for (unsigned char c : s) {
+            if (c == '.') {
+                if (segmentStart) return false;
+                segmentStart = true;
+            } else if (std::isalpha(c) || (!segmentStart && (std::isdigit(c) || c == '_'))) {
+                segmentStart = false;
+            } else {
+                return false;
+            }
+        }
+        return !segmentStart;
+    };
+    std::string url;
+    if (OS == "IPH") {
+        auto id = setting("appStoreId");
+        if (digits(id)) url = "https://apps.apple.com/app/id" + id;
+    } else {
+        auto pkg = setting("packageId");
+        if (packageName(pkg))
+            url = IS_AMAZON_STORE ? "amzn://apps/android?p=" + pkg : "https://play.google.com/store/apps/details?id=" + pkg;
+    }
+    if (url.empty()) {
+        runtime::trace("rate: no usable store identifier in the settings");
+        return;
+    }
+    runtime::Runtime::get().urls().open(url);
+}
 
 void Main::playVideo(const std::string&) { onPause(nullptr); }
 
