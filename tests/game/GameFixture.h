@@ -35,9 +35,21 @@ public:
     }
 };
 
+// A closeup whose `pickup` gives "TestItemA" and whose `exit` ends the room.
 class Closeup : public runtime::MovieClip {
 public:
-    Closeup() : runtime::MovieClip("test.FixtureCloseup") {}
+    Closeup() : runtime::MovieClip("test.FixtureCloseup") {
+        child("pickup")->addEventListener(runtime::MouseEvent::MOUSE_DOWN, this, &Closeup::onPickup);
+        child("exit")->addEventListener(runtime::MouseEvent::MOUSE_DOWN, this, &Closeup::onExit);
+    }
+    void onPickup(runtime::Event*) {
+        child("pickup")->setVisible(false);
+        quorvel::ui::Inventory::addItem("TestItemA", 500, 300);
+    }
+    void onExit(runtime::Event*) {
+        quorvel::Room::currentInstance->roomReady(false);
+        quorvel::ui::Inventory::enabled = true;
+    }
 };
 
 // Puts fixture scenes and closeups under the real class names while alive.
