@@ -48,6 +48,14 @@ Main::Main() {
     setName("root");
     addEventListener(Event::ADDED_TO_STAGE, this, &Main::init);
     addEventListener(Event::ADDED_TO_STAGE, this, &Main::setPerspective);
+    // what the player hears of the music and of a fresh effect, for scripts
+    exposeProperty("musicVolume", [] {
+        auto it = FXSounds::$sounds.find("Melo");
+        if (it == FXSounds::$sounds.end()) return 0.0;
+        double v = runtime::Runtime::get().sound().volume(it->second.channel);
+        return v < 0 ? 0.0 : v;
+    }, nullptr);
+    exposeProperty("effectsLevel", [] { return FXSounds::effectsLevel; }, nullptr);
 }
 
 Main::~Main() {

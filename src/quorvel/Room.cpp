@@ -49,7 +49,7 @@ void Room::init() {
     for (int k = 1; k <= numCloseups; ++k) {
         std::string n = std::to_string(roomId);
         closeups.push_back(lib.create("quorvel.rooms.room" + n + "::CloseupRoom" + n + "_" + std::to_string(k)));
-        if (closeups.back()->name().empty()) closeups.back()->setName("closeup" + std::to_string(k));
+        if (closeups.back()->name().empty()) closeups.back()->setName("closeups" + std::to_string(k));
     }
     for (auto& c : clickables) c->addEventListener(MouseEvent::MOUSE_DOWN, this, &Room::itemClicked);
     setVisible(true);
@@ -132,6 +132,10 @@ void Room::roomReady(bool closeFirst) {
     shot_ = std::make_shared<runtime::BitmapData>(bdShotWidth, bdShotHeight, false, 0xff000000);
     shot_->draw(*this);
     for (auto& c : children()) c->setVisible(false);
+    // the scene's own drawing is part of what the snapshot replaces
+    graphics().clear();
+    setLabel("");
+    setImage("");
     snapshot_ = std::make_shared<runtime::Bitmap>(shot_, true);
     snapshot_->setName("snapshot");
     addChild(snapshot_);

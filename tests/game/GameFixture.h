@@ -105,3 +105,27 @@ struct GameRun {
 };
 
 }  // namespace fixture
+
+namespace fixture {
+
+// The latest play of a sound name, or nullptr.
+inline const runtime::TrackingSoundService::Play* lastPlay(backend::Headless& h, const std::string& name) {
+    const runtime::TrackingSoundService::Play* found = nullptr;
+    for (auto& p : h.sound().plays())
+        if (p.name == name) found = &p;
+    return found;
+}
+
+// The volume a sound is heard at now (-1 when it is not playing).
+inline double heard(backend::Headless& h, const std::string& name) {
+    auto* p = lastPlay(h, name);
+    return p ? h.sound().volume(p->handle) : -1;
+}
+
+inline int plays(backend::Headless& h, const std::string& name) {
+    int n = 0;
+    for (auto& p : h.sound().plays()) n += p.name == name;
+    return n;
+}
+
+}  // namespace fixture
