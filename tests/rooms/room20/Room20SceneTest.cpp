@@ -56,3 +56,24 @@ TEST(Room20Scene, TheExitWaitsForTheDrugEvenWithTheDoorOpen) {
     run.press(*run.c1().unlock_btn);
     EXPECT_EQ(run.scene().roomState, "over");
 }
+
+TEST(Room20Scene, LeavingTheRoomMidRunAndMidDragLeavesNothingRunning) {
+    fixture::FixtureRooms next(3, {1});
+    Room20Run run;
+    run.open(5);
+    auto machine = run.scene().closeups[4];
+    auto& m = run.c5();
+    m.sample->setVisible(true);
+    m.plant->setVisible(true);
+    auto b = m.b1->getBounds(nullptr);
+    run.h().down(b.x + b.width / 2, b.y + b.height / 2);
+    run.h().frames(5);
+    double needle = m.arrow1->rotation();
+    EXPECT_GT(needle, -135);
+    run.main->game->gotoRoom(1);
+    EXPECT_EQ(Room20::_instance, nullptr);
+    run.h().frames(30);
+    run.h().up(b.x, b.y);
+    run.h().frames(30);
+    EXPECT_EQ(m.arrow1->rotation(), needle);
+}

@@ -58,28 +58,22 @@ void InjectorPuzzle::onDialDown(Event* e) {
         return;
     }
     FXSounds::doPlay("UICLICK");
-    if (turning_) b[turning_ - 1]->removeEventListener(MouseEvent::MOUSE_MOVE, this, &InjectorPuzzle::onDialMove);
-    turning_ = i;
     // the dial hears moves only while the pointer is over its press area
-    b[i - 1]->addEventListener(MouseEvent::MOUSE_MOVE, this, &InjectorPuzzle::onDialMove);
-    hold_.begin([this] {
-        if (turning_) b[turning_ - 1]->removeEventListener(MouseEvent::MOUSE_MOVE, this, &InjectorPuzzle::onDialMove);
-        turning_ = 0;
+    turn_.begin(i, *b[i - 1], [this] { onDialMove(); }, [this] {
         FXSounds::doPlay("UICLICK");
         solvedTest();
     });
 }
 
-void InjectorPuzzle::onDialMove(Event*) {
-    if (!turning_) return;
-    auto& dial = *s[turning_ - 1];
+void InjectorPuzzle::onDialMove() {
+    auto& dial = *s[turn_.turning() - 1];
     double d = PointerDial::turn(*Room20::_instance, dial, dial.rotation(), rotScale);
     dial.setRotation(dial.rotation() + d);
     // the dial's mark keeps pointing up on screen
     dial.child("e1")->setRotation(-dial.rotation() - 90);
     Bands x;
     for (int j = 0; j < 5; ++j) x[j] = c[j]->x();
-    moveBands(x, turning_, d);
+    moveBands(x, turn_.turning(), d);
     for (int j = 0; j < 5; ++j) c[j]->setX(x[j]);
 }
 

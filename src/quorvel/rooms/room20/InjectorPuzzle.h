@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "quorvel/rooms/room20/PointerHold.h"
+#include "quorvel/rooms/room20/DialTurn.h"
 #include "runtime/MovieClip.h"
 
 namespace quorvel::rooms::room20 {
@@ -35,12 +35,11 @@ public:
 
 private:
     void onDialDown(runtime::Event* e);
-    void onDialMove(runtime::Event* e);
+    void onDialMove();
     void onBottle(runtime::Event* e);
     void solvedTest();
 
-    int turning_ = 0;  // 1 to 5
-    PointerHold hold_{this};
+    DialTurn turn_{this};
 };
 
 }  // namespace quorvel::rooms::room20

@@ -38,24 +38,18 @@ void UnlockPuzzle::onDialDown(Event* e) {
         if (e->currentTarget == b[k].get()) i = k + 1;
     if (!i) return;
     FXSounds::doPlay("UICLICK");
-    if (turning_) b[turning_ - 1]->removeEventListener(MouseEvent::MOUSE_MOVE, this, &UnlockPuzzle::onDialMove);
-    turning_ = i;
-    // the dial hears moves only while the pointer is over it
-    b[i - 1]->addEventListener(MouseEvent::MOUSE_MOVE, this, &UnlockPuzzle::onDialMove);
-    hold_.begin([this] {
-        if (turning_) b[turning_ - 1]->removeEventListener(MouseEvent::MOUSE_MOVE, this, &UnlockPuzzle::onDialMove);
-        turning_ = 0;
+    // the dial hears moves only while the pointer is over its press area
+    turn_.begin(i, *b[i - 1], [this] { onDialMove(); }, [this] {
         FXSounds::doPlay("UICLICK");
         dialTest();
     });
 }
 
-void UnlockPuzzle::onDialMove(Event*) {
-    if (!turning_) return;
-    auto& dial = *b[turning_ - 1];
+void UnlockPuzzle::onDialMove() {
+    auto& dial = *b[turn_.turning() - 1];
     double d = PointerDial::turn(*Room20::_instance, dial, dial.rotation(), rotScale);
     dial.setRotation(dial.rotation() + d);
-    auto& ind = *c[turning_ - 1];
+    auto& ind = *c[turn_.turning() - 1];
     ind.setRotation(ind.rotation() + d);
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "quorvel/rooms/room20/DialTurn.h"
 #include "quorvel/rooms/room20/PointerHold.h"
 #include "runtime/MovieClip.h"
 
@@ -30,14 +31,14 @@ public:
 
 private:
     void onDialDown(runtime::Event* e);
-    void onDialMove(runtime::Event* e);
+    void onDialMove();
     void dialTest();
     void onSliderDown(runtime::Event* e);
     void onStageUp(runtime::Event* e);
     void onOpen(runtime::Event* e);
 
-    int turning_ = 0;  // dial being turned, 1 to 3
-    PointerHold hold_{this};
+    DialTurn turn_{this};
+    PointerHold hold_{this};  // slider drags
 };
 
 }  // namespace quorvel::rooms::room20
