@@ -1,0 +1,20 @@
+#include "quorvel/rooms/room20/PointerDial.h"
+
+#include <cmath>
+
+namespace quorvel::rooms::room20 {
+
+double PointerDial::turn(const runtime::DisplayObject& space, const runtime::DisplayObject& dial, double reference,
+                         double rotScale, double offset) {
+    return turnFor(space.mouseX() - dial.x(), space.mouseY() - dial.y(), reference, rotScale, offset);
+}
+
+double PointerDial::turnFor(double dx, double dy, double reference, double rotScale, double offset) {
+    double angle = std::atan2(std::trunc(dy), std::trunc(dx)) * 180 / M_PI + offset;
+    double diff = angle - reference;
+    if (diff > 180) diff -= 360;
+    else if (diff < -180) diff += 360;
+    return diff * rotScale;
+}
+
+}  // namespace quorvel::rooms::room20
