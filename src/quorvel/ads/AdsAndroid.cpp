@@ -5,16 +5,11 @@
 #include "quorvel/ExternalLinks.h"
 #include "quorvel/FXSounds.h"
 #include "quorvel/Main.h"
-#include "quorvel/Settings.h"
-#include "quorvel/ads/BannerPlacement.h"
 #include "runtime/Ads.h"
-#include "runtime/Runtime.h"
-#include "runtime/Trace.h"
 #include "runtime/Tween.h"
 
 namespace quorvel::ads {
 
-using runtime::AdEvent;
 using runtime::Event;
 
 std::shared_ptr<runtime::AdInterstitial> AdsAndroid::interstitial;
@@ -29,46 +24,15 @@ void AdsAndroid::resetStatics() {
     adsCreated = false;
 }
 
-AdsAndroid::AdsAndroid() {
-    createAds();
-}
+AdsAndroid::AdsAndroid() { createAds(); }
 
 void AdsAndroid::createAds() {
     if (adsCreated || Main::IS_AMAZON_STORE) return;
     adsCreated = true;
-    auto* service = runtime::Runtime::get().service<runtime::AdService>();
-    if (!service) {
-        runtime::trace("no advert service");
-        return;
-    }
-    try {
-        std::string zone = Settings::text("ads.android.videoZoneId");
-        videoAdClient = service->createVideoClient();
-        Main::videoAdClient = videoAdClient;
-        Main::zoneId = zone;
-        if (videoAdClient && videoAdClient->supported()) {
-            videoAdClient->addEventListener(AdEvent::STATUS, this, &AdsAndroid::onVideoStatus);
-            videoAdClient->configure("1.0", Settings::text("ads.android.videoAppId"), zone);
-        }
-
-        interstitial = service->createInterstitial(Settings::text("ads.android.interstitialUnit"));
-        if (interstitial) {
-            interstitial->addEventListener(AdEvent::CLOSED, this, &AdsAndroid::onInterstitialClosed);
-            interstitial->load();
-        }
-
-        banner = service->createBanner(Settings::text("ads.android.bannerUnit"), BannerPlacement::kWidth,
-                                       BannerPlacement::kHeight);
-        if (!banner) {
-            runtime::trace("no banner");
-            return;
-        }
-        banner->addEventListener(AdEvent::LOADED, this, &AdsAndroid::onBannerLoaded);
-        banner->addEventListener(AdEvent::LOAD_FAILED, this, &AdsAndroid::onBannerFailed);
-        banner->load();
-    } catch (const std::exception& e) {
-        runtime::trace(std::string("adverts: ") + e.what());
-    }
+    auto made = createAdverts("android");
+    videoAdClient = made.video;
+    interstitial = made.interstitial;
+    banner = made.banner;
 }
 
 void AdsAndroid::onVideoStatus(Event* e) {
@@ -78,13 +42,9 @@ void AdsAndroid::onVideoStatus(Event* e) {
     if (!videoID.empty()) ExternalLinks::open(ExternalLinks::videoPage(videoID));
 }
 
-void AdsAndroid::onInterstitialClosed(Event*) {
-    if (Main::_instance) Main::_instance->interstitialFinished();
-}
-
-void AdsAndroid::onBannerLoaded(Event*) {
+void AdsAndroid::onBannerLoaded(Event* e) {
     retryPause = kFirstRetry;
-    if (banner) BannerPlacement::place(*banner);
+    AdsGlue::onBannerLoaded(e);
 }
 
 void AdsAndroid::onBannerFailed(Event*) {

@@ -2,18 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "runtime/DisplayObject.h"
-
-namespace runtime {
-class AdBanner;
-class AdInterstitial;
-class VideoAdClient;
-}  // namespace runtime
+#include "quorvel/ads/AdsGlue.h"
 
 namespace quorvel::ads {
 
-// The advert glue on every system but iOS; creates nothing in the Amazon build. Draws nothing.
-class AdsAndroid : public runtime::Container {
+// The advert glue on every system but iOS; makes nothing in the Amazon build.
+class AdsAndroid : public AdsGlue {
 public:
     AdsAndroid();
     static std::shared_ptr<runtime::AdInterstitial> interstitial;
@@ -29,12 +23,13 @@ public:
 
     static void resetStatics();
 
+protected:
+    void onVideoStatus(runtime::Event* e) override;
+    void onBannerLoaded(runtime::Event* e) override;
+    void onBannerFailed(runtime::Event* e) override;
+
 private:
     void createAds();
-    void onVideoStatus(runtime::Event* e);
-    void onInterstitialClosed(runtime::Event* e);
-    void onBannerLoaded(runtime::Event* e);
-    void onBannerFailed(runtime::Event* e);
 };
 
 }  // namespace quorvel::ads

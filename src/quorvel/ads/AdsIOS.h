@@ -1,28 +1,21 @@
 #pragma once
 #include <memory>
 
-#include "runtime/DisplayObject.h"
-
-namespace runtime {
-class AdBanner;
-class AdInterstitial;
-}  // namespace runtime
+#include "quorvel/ads/AdsGlue.h"
 
 namespace quorvel::ads {
 
-// The advert glue on iOS: video adverts, the interstitial and the banner. Draws nothing.
-class AdsIOS : public runtime::Container {
+// The advert glue on iOS: video adverts, the interstitial and the banner.
+class AdsIOS : public AdsGlue {
 public:
     AdsIOS();
     static std::shared_ptr<runtime::AdInterstitial> interstitial;
     static std::shared_ptr<runtime::AdBanner> banner;
     static void resetStatics();
 
-private:
-    void onVideoStatus(runtime::Event* e);
-    void onInterstitialClosed(runtime::Event* e);
-    void onBannerLoaded(runtime::Event* e);
-    void onBannerFailed(runtime::Event* e);
+protected:
+    void onVideoStatus(runtime::Event* e) override;
+    void onBannerFailed(runtime::Event* e) override;
 };
 
 }  // namespace quorvel::ads
