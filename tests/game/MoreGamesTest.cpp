@@ -235,9 +235,19 @@ TEST_F(MoreGamesTest, PictureThatCannotLoadLeavesTheDownloadButtonWorking) {
 }
 
 // Store addresses from a list are opened only as web addresses or store links.
-TEST_F(MoreGamesTest, HostileStoreAddressesAreNotOpened) {
-    for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "-a https://example.com", "https://exa mple.com",
-                            "ftp://example.com/game", "https:///nohost", "", "market:details"}) {
+TEST_F(MoreGamesTest, OnlyWebAddressesAndStoreLinksAreOpened) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (auto [url, opens] : {Case{"https://example.com/game", true}, Case{"HTTP://Example.com/game", true},
+                              Case{"market://details?id=com.example.game", true},
+                              Case{"amzn://apps/android?p=com.example.game", true},
+                              Case{"itms-apps://apps.example.com/app/id1", true}, Case{"javascript:alert(1)", false},
+                              Case{"file:///etc/passwd", false}, Case{"-a https://example.com", false},
+                              Case{"https://exa mple.com", false}, Case{"ftp://example.com/game", false},
+                              Case{"https:///nohost", false}, Case{"", false}, Case{"market:details", false},
+                              Case{"xdg-open://example.com", false}}) {
         SCOPED_TRACE(url);
         fixture::LoopbackHttpServer server;
         server.route(kListPath, {200, moreGamesXml(url, "moreGames/428x274android.jpg")});
@@ -247,7 +257,9 @@ TEST_F(MoreGamesTest, HostileStoreAddressesAreNotOpened) {
         showScreen();
         run->press(*more().downloadBtn);
         if (more().featured) run->press(*more().featured);
-        EXPECT_TRUE(opened().empty());
+        std::vector<std::string> expected;
+        if (opens) expected = {url, url};  // the button and the picture
+        EXPECT_EQ(opened(), expected);
     }
 }
 
