@@ -33,6 +33,8 @@ Headless::Headless(HeadlessOptions opts) {
     rt_->device().screenWidth = opts.screenWidth;
     rt_->device().screenHeight = opts.screenHeight;
     rt_->stage().setViewport(opts.screenWidth, opts.screenHeight);
+    rt_->setService<runtime::AdService>(std::make_shared<runtime::RecordingAdService>());
+    rt_->setService<runtime::WebViewService>(std::make_shared<runtime::RecordingWebViewService>());
     auto& lib = runtime::Library::get();
     if (opts.loadArt && lib.symbolNames().empty()) lib.loadDirectory(lib.assetDir());
 }
@@ -50,6 +52,14 @@ runtime::TrackingSoundService& Headless::sound() {
 }
 
 runtime::RecordingUrlOpener& Headless::urls() { return dynamic_cast<runtime::RecordingUrlOpener&>(rt_->urls()); }
+
+runtime::RecordingAdService& Headless::ads() {
+    return dynamic_cast<runtime::RecordingAdService&>(*rt_->service<runtime::AdService>());
+}
+
+runtime::RecordingWebViewService& Headless::webViews() {
+    return dynamic_cast<runtime::RecordingWebViewService&>(*rt_->service<runtime::WebViewService>());
+}
 
 void Headless::tapAt(double x, double y) {
     down(x, y);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "runtime/Ads.h"
 #include "runtime/Runtime.h"
+#include "runtime/WebView.h"
 
 namespace backend {
 
@@ -26,6 +28,9 @@ public:
     runtime::Stage& stage() { return rt_->stage(); }
     runtime::TrackingSoundService& sound();
     runtime::RecordingUrlOpener& urls();
+    // Advert and web-view fakes: nothing is loaded or ready until a test says so.
+    runtime::RecordingAdService& ads();
+    runtime::RecordingWebViewService& webViews();
     const std::filesystem::path& storeDir() const { return storeDir_; }
 
     void frames(int n) { rt_->advanceFrames(n); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
 
+#include "quorvel/ExternalLinks.h"
 #include "quorvel/FXSounds.h"
 #include "quorvel/Game.h"
 #include "quorvel/LocalStorage.h"
@@ -19,9 +21,11 @@
 #include "quorvel/ui/MoreMenu.h"
 #include "quorvel/ui/OptionsMenu.h"
 #include "quorvel/ui/WalktroughScreen.h"
+#include "runtime/Ads.h"
 #include "runtime/Library.h"
 #include "runtime/Runtime.h"
 #include "runtime/Trace.h"
+#include "runtime/WebView.h"
 
 #ifndef QUORVEL_AMAZON_STORE
 #define QUORVEL_AMAZON_STORE 0
@@ -41,6 +45,7 @@ bool Main::IS_AMAZON_STORE = QUORVEL_AMAZON_STORE;
 bool Main::IS_TEST = QUORVEL_IS_TEST;
 std::string Main::interstitialFlag;
 std::string Main::zoneId;
+std::shared_ptr<runtime::VideoAdClient> Main::videoAdClient;
 
 using runtime::Event;
 
@@ -71,6 +76,7 @@ void Main::resetStatics() {
     IS_TEST = QUORVEL_IS_TEST;
     interstitialFlag.clear();
     zoneId.clear();
+    videoAdClient.reset();
     FXSounds::reset();
     Game::resetStatics();
     ads::AdsAndroid::resetStatics();
@@ -261,22 +267,116 @@ void Main::rateNowClick(Event*) {
     runtime::Runtime::get().urls().open(url);
 }
 
-void Main::playVideo(const std::string&) { onPause(nullptr); }
+void Main::playVideo(const std::string& id) {
+    onPause(nullptr);
+    bool ios = OS == "IPH";
+    try {
+        if (!IS_AMAZON_STORE) {
+            if (videoAdClient && videoAdClient->supported() && videoAdClient->isVideoAvailable(zoneId)) {
+                videoAdClient->showVideoAd(zoneId);
+            } else if (ios) {
+                auto& ad = ads::AdsIOS::interstitial;
+                if (ad && ad->ready()) {
+                    interstitialFlag.clear();  // its close must lead to the video, not to the next room
+                    ad->show();
+                }
+            } else {
+                auto& ad = ads::AdsAndroid::interstitial;
+                bool shown = false;
+                if (ad && ad->ready()) {
+                    interstitialFlag.clear();
+                    shown = ad->show();
+                }
+                // an advert the service would not show must not keep the video from opening
+                if (!shown) ExternalLinks::open(ExternalLinks::videoPage(id));
+            }
+        } else if (!ios) {
+            ExternalLinks::open(ExternalLinks::videoPage(id));
+        }
+    } catch (const std::exception& e) {
+        runtime::trace(std::string("advert before video: ") + e.what());
+    }
+    if (ios) CreateVideoView(id);
+    else ads::AdsAndroid::videoID = id;
+}
 
-void Main::CreateVideoView(const std::string&) {}
+void Main::CreateVideoView(const std::string& videoID) {
+    auto& rt = runtime::Runtime::get();
+    double xAdjust = 0;
+    try {
+        if (!videoHider) videoHider = runtime::Library::get().create("VideoHider");
+        videoHider->setName("videoHider");
+        videoHider->setY(250);
+        videoHider->setVisible(true);
+        addChild(videoHider);
+        // figures of its own: the web view is placed by the screen, not by the game's layout
+        double scale = rt.device().screenHeight / 720.0;
+        xAdjust = rt.device().screenWidth / scale - 960;
+        videoPlaying = true;
+        auto* views = rt.service<runtime::WebViewService>();
+        if (!webView) {
+            if (views) webView = views->create();
+            if (!webView) throw std::runtime_error("no in-app web view");
+            webView->setViewport({-xAdjust / 2, 0, 850 + xAdjust, 720});
+        }
+        if (views) {
+            bool left = views->orientation() == runtime::Orientation::RotatedLeft;
+            views->setOrientation(left ? runtime::Orientation::RotatedLeft : runtime::Orientation::RotatedRight);
+        }
+        webView->loadUrl(ExternalLinks::videoPage(videoID));
+        webView->attach();
+    } catch (const std::exception& e) {
+        runtime::trace(std::string("video view: ") + e.what());
+    }
+    // Even when the web view failed, the player needs the way back out of the muted cover.
+    if (!videoPlaying) return;
+    try {
+        if (!closeVideoBtn) closeVideoBtn = runtime::Library::get().create("CloseVideoButton");
+        closeVideoBtn->setName("closeVideoBtn");
+        closeVideoBtn->setPosition(850 + xAdjust / 2, 360);
+        closeVideoBtn->setVisible(true);
+        closeVideoBtn->addEventListener(runtime::MouseEvent::CLICK, this, &Main::onCloseVideoClick);
+        addChild(closeVideoBtn);
+    } catch (const std::exception& e) {
+        runtime::trace(std::string("video close button: ") + e.what());
+    }
+}
 
 void Main::onCloseVideoClick(Event*) {
     videoPlaying = false;
+    if (webView) {
+        try {
+            webView->loadUrl("");
+            webView->detach();
+        } catch (const std::exception& e) {
+            runtime::trace(std::string("video view: ") + e.what());
+        }
+    }
+    if (closeVideoBtn) closeVideoBtn->setVisible(false);
+    if (videoHider) videoHider->setVisible(false);
     onResume(nullptr);
 }
 
 bool Main::showInterstitial(const std::string& flag) {
     interstitialFlag = flag;
+    if (IS_AMAZON_STORE) return false;
+    auto& ad = OS == "IPH" ? ads::AdsIOS::interstitial : ads::AdsAndroid::interstitial;
+    try {
+        if (ad && ad->ready()) return ad->show();
+    } catch (const std::exception& e) {
+        runtime::trace(std::string("interstitial: ") + e.what());
+    }
     return false;
 }
 
 void Main::interstitialFinished() {
-    if (interstitialFlag == "levelEnd" && Game::_instance) Game::_instance->gotoNextRoom();
+    if (interstitialFlag == "levelEnd") {
+        if (Game::_instance) Game::_instance->gotoNextRoom();
+        return;
+    }
+    // on iOS the video is already in its web view
+    if (OS != "IPH" && !ads::AdsAndroid::videoID.empty())
+        ExternalLinks::open(ExternalLinks::videoPage(ads::AdsAndroid::videoID));
 }
 
 }  // namespace quorvel

@@ -5,6 +5,11 @@
 #include "runtime/Event.h"
 #include "runtime/MovieClip.h"
 
+namespace runtime {
+class VideoAdClient;
+class WebView;
+}  // namespace runtime
+
 namespace quorvel {
 
 class Game;
@@ -33,6 +38,8 @@ public:
     // Why the interstitial on screen was shown: "levelEnd", or empty for none.
     static std::string interstitialFlag;
     static std::string zoneId;
+    // The video-advert client, set by the advert glue.
+    static std::shared_ptr<runtime::VideoAdClient> videoAdClient;
 
     std::shared_ptr<ui::MainMenu> menu;
     std::shared_ptr<ui::OptionsMenu> options;
@@ -45,6 +52,9 @@ public:
     std::shared_ptr<Game> game;
     int saveVersion = 132;
     bool videoPlaying = false;
+    // The in-app walkthrough video (iOS): made on first use and reused.
+    std::shared_ptr<runtime::WebView> webView;
+    std::shared_ptr<runtime::DisplayObject> closeVideoBtn, videoHider;
 
     // The save record: the local store's live record.
     runtime::Record& gameInfo();

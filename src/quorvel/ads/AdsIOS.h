@@ -1,13 +1,21 @@
 #pragma once
-#include "runtime/DisplayObject.h"
+#include <memory>
+
+#include "quorvel/ads/AdsGlue.h"
 
 namespace quorvel::ads {
 
-// The advert glue; draws nothing.
-class AdsIOS : public runtime::Container {
+// The advert glue on iOS: video adverts, the interstitial and the banner.
+class AdsIOS : public AdsGlue {
 public:
     AdsIOS();
+    static std::shared_ptr<runtime::AdInterstitial> interstitial;
+    static std::shared_ptr<runtime::AdBanner> banner;
     static void resetStatics();
+
+protected:
+    void onVideoStatus(runtime::Event* e) override;
+    void onBannerFailed(runtime::Event* e) override;
 };
 
 }  // namespace quorvel::ads
