@@ -110,6 +110,7 @@ void MovieClip::advanceAll() {
     auto snapshot = v;
     for (auto& [clip, tok] : snapshot) {
         if (!alive(tok) || !clip->playing_ || !clip->onStage()) continue;
+        if (clip->totalFrames() <= 1) continue;  // nowhere to move: frame 1 is not entered again
         int next = clip->current_ >= clip->totalFrames() ? 1 : clip->current_ + 1;
         clip->enterFrame(next, true);
     }

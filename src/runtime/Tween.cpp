@@ -152,6 +152,9 @@ void Tween::stepAll(double now) {
     for (auto& t : snapshot) {
         if (t->done_) continue;
         if (!t->liveTargets()) { t->done_ = true; continue; }
+        // made during this very tick (a frame handler, a queued completion): its
+        // first step is the next tick, as for one made between frames
+        if (t->startTime_ + kEps >= now) continue;
         double elapsed = now - t->startTime_;
         if (t->delayed_) {
             if (elapsed + kEps >= t->duration_) {
