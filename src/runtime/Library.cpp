@@ -568,7 +568,6 @@ std::shared_ptr<BitmapData> Library::bitmapData(const std::string& name) {
     if (cached == bitmaps_.end()) {
         auto s = symbols_.find(name);
         if (s == symbols_.end()) throw LibraryError("library: no bitmap named '" + name + "'");
-        Building guard(building_, name);
         cached = bitmaps_.emplace(name, renderBitmap(s->second.def, name)).first;
     }
     // every caller gets pixels of its own: one may draw into or dispose of them
