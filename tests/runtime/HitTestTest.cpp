@@ -211,3 +211,33 @@ TEST_F(Drag, EndsWhenThePieceLeavesTheStage) {
     h.move(0, 0);
     EXPECT_EQ(piece->x(), 200);
 }
+
+// ---------------------------------------------------------------- screen
+
+TEST(Viewport, ShowAllFromTheTopEdgeCentredAcross) {
+    struct Case {
+        int w, h;
+        double scale, offsetX;
+        Rect visible;
+    } cases[] = {
+        {960, 720, 1, 0, {0, 0, 960, 720}},
+        {1920, 1080, 1.5, 240, {-160, 0, 1280, 720}},   // wider: extra width on both sides
+        {1024, 768, 1024.0 / 960, 0, {0, 0, 960, 720}},  // 4 : 3
+        {1280, 1024, 1280.0 / 960, 0, {0, 0, 960, 768}}, // 5 : 4: fills the width, extra below
+    };
+    for (auto& c : cases) {
+        Stage s;
+        s.setViewport(c.w, c.h);
+        Matrix m = s.viewMatrix();
+        EXPECT_DOUBLE_EQ(m.a, c.scale) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(m.tx, c.offsetX) << c.w << "x" << c.h;
+        EXPECT_EQ(m.ty, 0);
+        Rect v = s.visibleArea();
+        EXPECT_NEAR(v.x, c.visible.x, 1e-9);
+        EXPECT_NEAR(v.width, c.visible.width, 1e-9);
+        EXPECT_NEAR(v.height, c.visible.height, 1e-9);
+        Point p = s.screenToStage(c.offsetX + 480 * c.scale, 360 * c.scale);
+        EXPECT_NEAR(p.x, 480, 1e-9);
+        EXPECT_NEAR(p.y, 360, 1e-9);
+    }
+}
