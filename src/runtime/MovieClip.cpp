@@ -60,6 +60,8 @@ void MovieClip::enterFrame(int frame, bool runScript) {
                 fn();
             } catch (const std::exception& e) {
                 trace(std::string("frame script failed: ") + e.what());
+            } catch (...) {
+                trace("frame script failed");
             }
         }
     }

@@ -52,6 +52,8 @@ void Runtime::drainPosted() {
             f();
         } catch (const std::exception& e) {
             trace(std::string("queued completion failed: ") + e.what());
+        } catch (...) {
+            trace("queued completion failed");
         }
     }
 }
