@@ -102,9 +102,9 @@ void Tween::start() {
 }
 
 void Tween::render(double p) {
-    if (!target_) return;
     double e = p >= 1 ? 1 : (opts_.ease ? opts_.ease(p) : p);
     for (auto& tr : tracks_) {
+        if (!target_) break;
         if (!tr.alive) continue;
         double v = p >= 1 ? tr.to : tr.from + (tr.to - tr.from) * e;
         target_->setNumber(tr.prop, v);

@@ -198,6 +198,14 @@ TEST_F(Tweens, CustomFieldWithUpdatesUpToTheExactEnd) {
     EXPECT_TRUE(ended);
 }
 
+TEST_F(Tweens, ATweenWithoutATargetStillTicks) {
+    int updates = 0, done = 0;
+    Tween::to(nullptr, 0.1, {}, {.onUpdate = [&] { ++updates; }, .onComplete = [&] { ++done; }});
+    h.frames(6);
+    EXPECT_EQ(updates, 6);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(Tweens, DelayedCallsCountFromWhenTheyWereMade) {
     std::vector<std::string> calls;
     Tween::delayedCall(1.0, [&calls, who = std::string("Melo")] { calls.push_back(who); });
