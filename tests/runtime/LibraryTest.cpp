@@ -40,6 +40,20 @@ public:
     Rect sourceBounds;
 };
 
+// The message of the LibraryError that `fn` throws; a failure when it throws none.
+template <class F>
+std::string errorOf(F fn) {
+    try {
+        fn();
+    } catch (const LibraryError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no error";
+    return "";
+}
+
+bool says(const std::string& msg, const std::string& part) { return msg.find(part) != std::string::npos; }
+
 const char* kPanelArt = R"({
   "symbols": {
     "TestPanel": {
@@ -212,14 +226,9 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
     };
     for (auto& c : cases) {
         lib().clearArt();
-        try {
-            lib().loadJson(json::parse(c.doc), "bad.json");
-            ADD_FAILURE() << "accepted: " << c.doc;
-        } catch (const LibraryError& e) {
-            std::string msg = e.what();
-            EXPECT_NE(msg.find("bad.json: symbol 'A'"), std::string::npos) << msg;
-            EXPECT_NE(msg.find(c.says), std::string::npos) << msg;
-        }
+        auto msg = errorOf([&] { lib().loadJson(json::parse(c.doc), "bad.json"); });
+        EXPECT_TRUE(says(msg, "bad.json: symbol 'A'")) << c.doc << " -> " << msg;
+        EXPECT_TRUE(says(msg, c.says)) << c.doc << " -> " << msg;
     }
     struct FileCase {
         const char* doc;
@@ -231,12 +240,8 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
         {R"({"sounds": ["Click", 3]})", "bad.json: 'sounds' must be a list of names"},
     };
     for (auto& c : fileCases) {
-        try {
-            lib().loadJson(json::parse(c.doc), "bad.json");
-            ADD_FAILURE() << "accepted: " << c.doc;
-        } catch (const LibraryError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        auto msg = errorOf([&] { lib().loadJson(json::parse(c.doc), "bad.json"); });
+        EXPECT_TRUE(says(msg, c.says)) << c.doc << " -> " << msg;
     }
 }
 
@@ -264,12 +269,8 @@ TEST_F(LibraryTest, FoldersOfFilesThatNameEachOther) {
     };
     for (auto& c : cases) {
         lib().clearArt();
-        try {
-            lib().loadDirectory(std::string(TEST_DATA_DIR) + c.dir);
-            ADD_FAILURE() << c.dir;
-        } catch (const LibraryError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        auto msg = errorOf([&] { lib().loadDirectory(std::string(TEST_DATA_DIR) + c.dir); });
+        EXPECT_TRUE(says(msg, c.says)) << c.dir << " -> " << msg;
     }
 }
 
@@ -282,27 +283,17 @@ TEST_F(LibraryTest, MissingAndSelfContainingSymbolsFailSoundly) {
                    "loops.json");
     auto problems = lib().checkReferences();
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("loops.json: symbol 'Holder' at gone: names 'NotDrawnYet'"), std::string::npos)
-        << problems[0];
-    EXPECT_NE(problems[1].find("contains itself (Loop > Loop2 > Loop)"), std::string::npos) << problems[1];
+    EXPECT_TRUE(says(problems[0], "loops.json: symbol 'Holder' at gone: names 'NotDrawnYet'")) << problems[0];
+    EXPECT_TRUE(says(problems[1], "contains itself (Loop > Loop2 > Loop)")) << problems[1];
     lib().loadJson(json::parse(R"({"symbols": {
         "Pic": {"kind": "bitmap", "size": [8, 8], "children": [{"name": "me", "symbol": "Pic"}]}}})"),
                    "pic.json");
     for (auto* name : {"Loop", "Pic"}) {
-        try {
-            lib().create(name);
-            ADD_FAILURE() << name;
-        } catch (const LibraryError& e) {
-            EXPECT_NE(std::string(e.what()).find("contains itself"), std::string::npos) << e.what();
-        }
+        auto msg = errorOf([&] { lib().create(name); });
+        EXPECT_TRUE(says(msg, "contains itself")) << msg;
     }
-    try {
-        lib().create("Holder");
-        ADD_FAILURE();
-    } catch (const LibraryError& e) {
-        EXPECT_NE(std::string(e.what()).find("loops.json: symbol 'Holder', child 'gone'"), std::string::npos)
-            << e.what();
-    }
+    auto msg = errorOf([&] { lib().create("Holder"); });
+    EXPECT_TRUE(says(msg, "loops.json: symbol 'Holder', child 'gone'")) << msg;
 }
 
 TEST_F(LibraryTest, BitmapsAreCopiesDrawnIntoTheirBox) {
