@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Fixture.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
@@ -203,13 +205,19 @@ TEST_F(Drag, ZeroWidthIsAVerticalTrackAndLockCentreJumpsToThePointer) {
 }
 
 TEST_F(Drag, EndsWhenThePieceLeavesTheStage) {
-    h.move(310, 248);
-    piece->startDrag();
-    EXPECT_EQ(stage().dragging(), piece.get());
-    piece->removeFromParent();
-    EXPECT_EQ(stage().dragging(), nullptr);
-    h.move(0, 0);
-    EXPECT_EQ(piece->x(), 200);
+    auto offStage = std::make_shared<Container>();
+    std::function<void()> leave[] = {[&] { piece->removeFromParent(); }, [&] { offStage->addChild(piece); }};
+    for (auto& how : leave) {
+        parent->addChild(piece);
+        piece->setPosition(200, 238);
+        h.move(310, 248);
+        piece->startDrag();
+        EXPECT_EQ(stage().dragging(), piece.get());
+        how();
+        EXPECT_EQ(stage().dragging(), nullptr);
+        h.move(0, 0);
+        EXPECT_EQ(piece->x(), 200);
+    }
 }
 
 // ---------------------------------------------------------------- screen
