@@ -41,6 +41,12 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& r, Point dest) {
     if (disposed_ || src.disposed_) return;
+    if (&src == this) {  // overlapping copy within one bitmap: read from a copy
+        BitmapData copy(w_, h_, transparent_, 0);
+        copy.px_ = px_;
+        copyPixels(copy, r, dest);
+        return;
+    }
     int sx0 = int(r.x), sy0 = int(r.y), w = int(r.width), h = int(r.height);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -152,18 +152,16 @@ double DisplayObject::mouseY() const {
 
 bool DisplayObject::dispatchEvent(Event& e) {
     e.target = this;
-    std::vector<Ptr<DisplayObject>> path;
-    try {
-        path.push_back(shared_from_this());
-    } catch (const std::bad_weak_ptr&) {
-        // not held by a shared_ptr (being built): only this object hears it
-        invokeListeners(e);
-        return true;
-    }
+    // The path is fixed before any listener runs; objects held by a shared_ptr
+    // are kept alive for the dispatch (one being built is not held yet).
+    std::vector<DisplayObject*> path{this};
     if (e.bubbles)
-        for (Container* p = parent_; p; p = p->parent_) path.push_back(p->shared_from_this());
+        for (Container* p = parent_; p; p = p->parent_) path.push_back(p);
+    std::vector<Ptr<DisplayObject>> keep;
+    for (auto* o : path)
+        if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
     auto* me = dynamic_cast<MouseEvent*>(&e);
-    for (auto& obj : path) {
+    for (auto* obj : path) {
         if (me) {
             Point l = obj->globalToLocal({me->stageX, me->stageY});
             me->localX = l.x;
@@ -195,8 +193,16 @@ Container::~Container() {
 }
 
 void notifyStage(DisplayObject& obj, const std::string& type) {
-    Event e(type);
-    obj.dispatchEvent(e);
+    // Every object hears added and removed in turn, once each, even when a
+    // listener moves it on or off the stage again in between.
+    bool want = type == Event::ADDED_TO_STAGE;
+    if (obj.onStage() != want) return;
+    if (obj.stageNotified_ != want) {
+        obj.stageNotified_ = want;
+        Event e(type);
+        obj.dispatchEvent(e);
+        if (obj.onStage() != want) return;
+    }
     // children may be changed by listeners: walk a snapshot
     if (auto* c = dynamic_cast<Container*>(&obj)) {
         auto kids = c->children();
@@ -210,7 +216,8 @@ void Container::insert(const Ptr<DisplayObject>& child, int index) {
     if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
                                 static_cast<Container*>(child.get())->contains(this)))
         throw DisplayError("addChild: a container cannot hold itself");
-    bool wasOnStage = child->onStage();
+    Stage* oldStage = child->stage();
+    bool wasOnStage = oldStage != nullptr;
     Ptr<DisplayObject> keep = child;
     if (Container* old = child->parent()) {
         auto& v = old->children_;
@@ -223,7 +230,10 @@ void Container::insert(const Ptr<DisplayObject>& child, int index) {
     keep->setParent(this);
     keep->markDirty();
     bool nowOnStage = keep->onStage();
-    if (wasOnStage && !nowOnStage) notifyStage(*keep, Event::REMOVED_FROM_STAGE);
+    if (wasOnStage && !nowOnStage) {
+        oldStage->childRemoved(keep.get());
+        notifyStage(*keep, Event::REMOVED_FROM_STAGE);
+    }
     if (!wasOnStage && nowOnStage) notifyStage(*keep, Event::ADDED_TO_STAGE);
 }
 

@@ -128,6 +128,7 @@ public:
 
 protected:
     friend class Container;
+    friend void notifyStage(DisplayObject& obj, const std::string& type);
     virtual void forEachChild(const std::function<void(DisplayObject&)>&) const {}
     void setParent(Container* p) { parent_ = p; }
     void exposeDisplayProperties();
@@ -145,6 +146,7 @@ private:
     double labelSize_ = 14;
     std::string image_;
     Container* parent_ = nullptr;
+    bool stageNotified_ = false;  // the last stage event it heard was "added"
     uint64_t stamp_ = 0, subtreeStamp_ = 0;
 };
 

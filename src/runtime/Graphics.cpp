@@ -35,9 +35,29 @@ bool inRoundRect(const std::vector<double>& v, double px, double py) {
     return dx * dx + dy * dy <= r * r + 1e-9;
 }
 
+// A box given with a negative width or height runs left or up from its corner.
+Primitive normalised(Primitive p) {
+    bool box = p.kind == Primitive::Kind::Rect || p.kind == Primitive::Kind::RoundRect ||
+               p.kind == Primitive::Kind::Frame;
+    if (box && p.v.size() >= 4) {
+        if (p.v[2] < 0) { p.v[0] += p.v[2]; p.v[2] = -p.v[2]; }
+        if (p.v[3] < 0) { p.v[1] += p.v[3]; p.v[3] = -p.v[3]; }
+    }
+    return p;
+}
+
+// Fewer numbers than a figure needs: it draws and holds nothing.
+bool complete(const Primitive& p) {
+    using K = Primitive::Kind;
+    size_t need = p.kind == K::Frame ? 5 : p.kind == K::Polygon ? 6 : 4;
+    if (p.kind == K::Line && p.v.size() >= 2) return true;
+    return p.v.size() >= need;
+}
+
 }  // namespace
 
 bool Primitive::contains(double px, double py) const {
+    if (!complete(*this)) return false;
     switch (kind) {
     case Kind::Rect:
         return px >= v[0] && px < v[0] + v[2] && py >= v[1] && py < v[1] + v[3];
@@ -71,6 +91,7 @@ bool Primitive::contains(double px, double py) const {
 }
 
 Rect Primitive::bounds() const {
+    if (!complete(*this)) return {};
     switch (kind) {
     case Kind::Rect:
     case Kind::RoundRect:
@@ -151,7 +172,7 @@ void Graphics::addFill(Primitive p) {
     p.color = fillColor_;
     p.alpha = fillAlpha_;
     openLine_ = -1;
-    prims_.push_back(std::move(p));
+    prims_.push_back(normalised(std::move(p)));
     changed();
 }
 
@@ -178,7 +199,7 @@ void Graphics::drawPolygon(const std::vector<double>& xy) {
 }
 
 void Graphics::add(const Primitive& p) {
-    prims_.push_back(p);
+    prims_.push_back(normalised(p));
     openLine_ = -1;
     changed();
 }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -26,24 +28,33 @@ void curlGlobalInit() {
     static bool done = [] { curl_global_init(CURL_GLOBAL_DEFAULT); return true; }();
     (void)done;
 }
-}  // namespace
 
-HttpResult CurlHttpClient::fetchNow(const std::string& url, const HttpOptions& opts) {
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel && cancel->load() ? 1 : 0;  // non-zero aborts the transfer
+}
+
+HttpResult perform(const std::string& url, const HttpOptions& opts, const std::atomic<bool>* cancel) {
     curlGlobalInit();
     HttpResult r;
     CURL* c = curl_easy_init();
     if (!c) { r.error = "curl unavailable"; return r; }
     Sink sink{&r.body, opts.maxBytes};
+    // no limit at all would let a silent server hold the worker for ever
+    long timeoutMs = std::max(1L, long(opts.timeoutSeconds * 1000));
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(opts.timeoutSeconds * 1000));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(opts.timeoutSeconds, 5.0) * 1000));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 5000L));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Quorvel/1.0");
     CURLcode rc = curl_easy_perform(c);
     long status = 0;
@@ -54,6 +65,7 @@ HttpResult CurlHttpClient::fetchNow(const std::string& url, const HttpOptions& o
         r.body.clear();
     } else if (rc != CURLE_OK) {
         r.error = curl_easy_strerror(rc);
+        r.body.clear();
     } else if (status < 200 || status > 299) {
         r.error = "HTTP status " + std::to_string(status);
     } else {
@@ -61,6 +73,11 @@ HttpResult CurlHttpClient::fetchNow(const std::string& url, const HttpOptions& o
     }
     curl_easy_cleanup(c);
     return r;
+}
+}  // namespace
+
+HttpResult CurlHttpClient::fetchNow(const std::string& url, const HttpOptions& opts) {
+    return perform(url, opts, nullptr);
 }
 
 CurlHttpClient::CurlHttpClient(std::function<void(std::function<void()>)> post)
@@ -70,6 +87,7 @@ CurlHttpClient::~CurlHttpClient() {
     {
         std::lock_guard<std::mutex> l(m_);
         quit_ = true;
+        cancel_ = true;  // a transfer under way stops at once
         jobs_.clear();
     }
     cv_.notify_all();
@@ -94,7 +112,7 @@ void CurlHttpClient::run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        HttpResult r = fetchNow(job.url, job.opts);
+        HttpResult r = perform(job.url, job.opts, &cancel_);
         {
             std::lock_guard<std::mutex> l(m_);
             if (quit_) return;

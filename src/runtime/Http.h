@@ -54,6 +54,7 @@ private:
     std::condition_variable cv_;
     std::deque<Job> jobs_;
     bool quit_ = false;
+    std::atomic<bool> cancel_{false};
     std::thread worker_;
 };
 

@@ -1,7 +1,9 @@
 #include "runtime/Library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "runtime/Bitmap.h"
 #include "runtime/Raster.h"
@@ -31,6 +33,31 @@ const std::set<std::string> kPlaceKeys = {"name", "symbol", "x", "y", "scale", "
                                           "alpha", "visible", "tint", "frame", "mouse", "mouseChildren", "note"};
 const std::set<std::string> kPrimKinds = {"rect", "roundrect", "circle", "ellipse", "ring", "frame", "poly", "line"};
 const std::set<std::string> kFrameKeys = {"color", "shape", "label", "labelColor", "image", "show", "hide", "note"};
+// Art keys that only some kinds use; any other art key serves every kind.
+const std::map<std::string, std::set<std::string>> kKeyKinds = {
+    {"frames", {"clip", "button"}},
+    {"play", {"clip", "button"}},
+    {"children", {"clip", "button", "sprite", "bitmap"}},
+    {"mouseChildren", {"clip", "button", "sprite"}},
+    {"origin", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"color", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"fillAlpha", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"shape", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"label", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"labelColor", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"labelSize", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"image", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"text", {"text"}},
+    {"fontSize", {"text"}},
+    {"textColor", {"text"}},
+    {"bold", {"text"}},
+    {"align", {"text"}},
+    {"box", {"text"}},
+    {"wrap", {"text"}},
+    {"background", {"text"}},
+};
+constexpr int kMaxFrames = 10000;
+constexpr double kMaxBitmapSide = 4096;
 
 struct Where {
     std::string file, symbol, path;
@@ -73,6 +100,8 @@ void checkShape(const json& shape, const Where& w) {
                 if (n) needNumbers(v, w, k, n, n);
                 else needNumbers(v, w, k, k == "poly" ? 6 : 4);
                 if (!n && v.size() % 2) fail(w, "'" + k + "' needs pairs of numbers");
+                if (k == "ring" && !(v[2].get<double>() > v[3].get<double>() && v[3].get<double>() >= 0))
+                    fail(w, "'ring' needs an outer radius above an inner one of 0 or more");
             } else if (k == "color") {
                 checkColor(v, w, "color");
             } else if (k == "alpha" || k == "width") {
@@ -87,12 +116,14 @@ void checkShape(const json& shape, const Where& w) {
 
 void checkDef(const json& def, const Where& w, bool isChild);
 
-void checkFrames(const json& frames, const Where& w) {
+void checkFrames(const json& frames, const Where& w, const std::set<std::string>& childNames) {
     if (frames.is_number_integer()) {
-        if (frames.get<int>() < 1) fail(w, "'frames' must be at least 1");
+        if (frames.get<double>() < 1 || frames.get<double>() > kMaxFrames)
+            fail(w, "'frames' must be from 1 to " + std::to_string(kMaxFrames));
         return;
     }
     if (!frames.is_array() || frames.empty()) fail(w, "'frames' must be a count or a list of frames");
+    if (frames.size() > size_t(kMaxFrames)) fail(w, "more than " + std::to_string(kMaxFrames) + " frames");
     for (size_t i = 0; i < frames.size(); ++i) {
         auto& f = frames[i];
         Where fw = w;
@@ -105,8 +136,11 @@ void checkFrames(const json& frames, const Where& w) {
             if ((k == "label" || k == "image") && !v.is_string()) fail(fw, "'" + k + "' must be text");
             if (k == "show" || k == "hide") {
                 if (!v.is_array()) fail(fw, "'" + k + "' must be a list of child names");
-                for (auto& n : v)
+                for (auto& n : v) {
                     if (!n.is_string()) fail(fw, "'" + k + "' must be a list of child names");
+                    if (!childNames.count(n.get<std::string>()))
+                        fail(fw, "'" + k + "' names '" + n.get<std::string>() + "', which is no child of the symbol");
+                }
             }
         }
     }
@@ -121,12 +155,17 @@ void checkDef(const json& def, const Where& w, bool isChild) {
         if (!ok) fail(w, "unknown key '" + k + "'" + (ref ? " (a child that names a symbol takes only placement keys)" : ""));
     }
     if (ref && !def["symbol"].is_string()) fail(w, "'symbol' must be text");
-    if (isChild && !def.contains("name") && !ref && !def.contains("kind")) {
-        // anonymous inline art is allowed (decoration)
-    }
     if (def.contains("name") && !def["name"].is_string()) fail(w, "'name' must be text");
     if (def.contains("kind") && (!def["kind"].is_string() || !kKinds.count(def["kind"].get<std::string>())))
         fail(w, "'kind' must be one of clip, button, sprite, shape, text, bitmap");
+    const std::string kind = def.value("kind", "clip");
+    if (!ref) {
+        for (auto& [k, v] : def.items()) {
+            auto it = kKeyKinds.find(k);
+            if (it != kKeyKinds.end() && !it->second.count(kind)) fail(w, "'" + k + "' has no use in a " + kind);
+        }
+        if (def.contains("frame") && kind != "clip" && kind != "button") fail(w, "'frame' has no use in a " + kind);
+    }
     for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "fillAlpha", "labelSize", "fontSize"})
         if (def.contains(k)) needNumber(def[k], w, k);
     for (auto k : {"visible", "play", "mouse", "mouseChildren", "bold", "wrap"})
@@ -145,14 +184,17 @@ void checkDef(const json& def, const Where& w, bool isChild) {
     }
     if (def.contains("size")) needNumbers(def["size"], w, "size", 2, 2);
     if (def.contains("box")) needNumbers(def["box"], w, "box", 2, 2);
-    if (def.contains("frame") && !def["frame"].is_number_integer()) fail(w, "'frame' must be a whole number");
+    if (def.contains("frame") && (!def["frame"].is_number_integer() || def["frame"].get<double>() < 1))
+        fail(w, "'frame' must be a whole number from 1");
     if (def.contains("shape")) checkShape(def["shape"], w);
-    if (def.contains("frames")) checkFrames(def["frames"], w);
-    if (def.value("kind", "") == "bitmap" && !def.contains("size") && !def.contains("image"))
-        fail(w, "a bitmap needs a 'size'");
+    if (kind == "bitmap" && !def.contains("size") && !def.contains("image")) fail(w, "a bitmap needs a 'size'");
+    if (kind == "bitmap" && def.contains("size"))
+        for (auto& n : def["size"])
+            if (n.get<double>() < 1 || n.get<double>() > kMaxBitmapSide)
+                fail(w, "a bitmap's 'size' must be from 1 to " + std::to_string(int(kMaxBitmapSide)));
+    std::set<std::string> names;
     if (def.contains("children")) {
         if (!def["children"].is_array()) fail(w, "'children' must be a list");
-        std::set<std::string> names;
         for (size_t i = 0; i < def["children"].size(); ++i) {
             auto& c = def["children"][i];
             Where cw = w;
@@ -163,6 +205,7 @@ void checkDef(const json& def, const Where& w, bool isChild) {
             if (c.contains("name") && !names.insert(n).second) fail(cw, "two children named '" + n + "'");
         }
     }
+    if (def.contains("frames")) checkFrames(def["frames"], w, names);
 }
 
 uint32_t autoLabelColor(uint32_t fill) {
@@ -305,6 +348,48 @@ void Library::clearArt() {
     bitmaps_.clear();
 }
 
+std::vector<std::string> Library::checkReferences() const {
+    std::vector<std::string> out;
+    // symbol -> the symbols its children name, for the cycle search
+    std::map<std::string, std::vector<std::string>> uses;
+    for (auto& [name, sym] : symbols_) {
+        std::function<void(const json&, const std::string&)> walk = [&](const json& def, const std::string& path) {
+            if (!def.contains("children")) return;
+            for (auto& c : def["children"]) {
+                std::string at = path + (path.empty() ? "" : ".") + c.value("name", std::string("(unnamed)"));
+                if (!c.contains("symbol")) { walk(c, at); continue; }
+                auto ref = c["symbol"].get<std::string>();
+                if (symbols_.count(ref)) uses[name].push_back(ref);
+                else if (!classes_.count(ref))
+                    out.push_back(sym.file + ": symbol '" + name + "' at " + at + ": names '" + ref +
+                                  "', which is no symbol or class");
+            }
+        };
+        walk(sym.def, "");
+    }
+    // 0 unseen, 1 on the current path, 2 done
+    std::map<std::string, int> state;
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& n) {
+        state[n] = 1;
+        path.push_back(n);
+        for (auto& m : uses[n]) {
+            if (state[m] == 1) {
+                std::string chain;
+                for (auto it = std::find(path.begin(), path.end(), m); it != path.end(); ++it) chain += *it + " > ";
+                out.push_back(symbols_.at(m).file + ": symbol '" + m + "' contains itself (" + chain + m + ")");
+            } else if (state[m] == 0) {
+                visit(m);
+            }
+        }
+        path.pop_back();
+        state[n] = 2;
+    };
+    for (auto& [name, sym] : symbols_)
+        if (state[name] == 0) visit(name);
+    return out;
+}
+
 const ArtSymbol* Library::symbol(const std::string& name) const {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : &it->second;
@@ -326,6 +411,7 @@ Ptr<DisplayObject> Library::create(const std::string& name) {
     }
     auto s = symbols_.find(name);
     if (s == symbols_.end()) throw LibraryError("library: no symbol or class named '" + name + "'");
+    Building guard(building_, name);
     return instantiate(s->second.def, name);
 }
 
@@ -345,8 +431,20 @@ Ptr<DisplayObject> Library::instantiate(const json& def, const std::string& symb
 void Library::build(DisplayObject& into, const std::string& name) {
     auto s = symbols_.find(name);
     if (s == symbols_.end()) throw LibraryError("library: no art for '" + name + "'");
+    Building guard(building_, name);
     apply(into, s->second.def, name);
 }
+
+Library::Building::Building(std::vector<std::string>& stack, const std::string& name) : stack_(stack) {
+    if (std::find(stack.begin(), stack.end(), name) != stack.end()) {
+        std::string chain;
+        for (auto& n : stack) chain += n + " > ";
+        throw LibraryError("library: symbol '" + name + "' contains itself (" + chain + name + ")");
+    }
+    stack_.push_back(name);
+}
+
+Library::Building::~Building() { stack_.pop_back(); }
 
 void Library::apply(DisplayObject& into, const json& def, const std::string& symbolName) {
     if (!symbolName.empty()) into.setSymbolName(symbolName);
@@ -377,8 +475,16 @@ void Library::apply(DisplayObject& into, const json& def, const std::string& sym
         if (def.contains("children"))
             for (auto& cd : def["children"]) {
                 Ptr<DisplayObject> child;
-                if (cd.contains("symbol")) child = create(cd["symbol"].get<std::string>());
-                else child = instantiate(cd, "");
+                try {
+                    if (cd.contains("symbol")) child = create(cd["symbol"].get<std::string>());
+                    else child = instantiate(cd, "");
+                } catch (const LibraryError& e) {
+                    // say where the child stands, so the broken data can be found
+                    std::string where;
+                    if (auto owner = symbols_.find(symbolName); owner != symbols_.end())
+                        where = owner->second.file + ": symbol '" + symbolName + "', ";
+                    throw LibraryError(where + "child '" + cd.value("name", std::string("(unnamed)")) + "': " + e.what());
+                }
                 place(*child, cd);
                 c->addChild(child);
             }
@@ -429,7 +535,7 @@ void Library::apply(DisplayObject& into, const json& def, const std::string& sym
         }
         if (def.contains("text")) tf->setText(def["text"].get<std::string>());
     } else if (auto* bm = dynamic_cast<Bitmap*>(&into)) {
-        bm->setBitmapData(symbolName.empty() ? nullptr : bitmapData(symbolName));
+        bm->setBitmapData(symbolName.empty() ? renderBitmap(def, "") : bitmapData(symbolName));
     } else {
         for (auto& p : shape) into.graphics().add(p);
         if (!label.empty()) into.setLabel(label, labelColor, labelSize);
@@ -459,33 +565,56 @@ void Library::place(DisplayObject& obj, const json& def) {
 
 std::shared_ptr<BitmapData> Library::bitmapData(const std::string& name) {
     auto cached = bitmaps_.find(name);
-    if (cached != bitmaps_.end()) return cached->second;
-    auto s = symbols_.find(name);
-    if (s == symbols_.end()) throw LibraryError("library: no bitmap named '" + name + "'");
-    const json& def = s->second.def;
-    int w = def.contains("size") ? int(def["size"][0].get<double>()) : 64;
-    int h = def.contains("size") ? int(def["size"][1].get<double>()) : 64;
-    auto data = std::make_shared<BitmapData>(w, h, true, 0);
-    // draw the symbol's own art as a plain drawing
+    if (cached == bitmaps_.end()) {
+        auto s = symbols_.find(name);
+        if (s == symbols_.end()) throw LibraryError("library: no bitmap named '" + name + "'");
+        cached = bitmaps_.emplace(name, renderBitmap(s->second.def, name)).first;
+    }
+    // every caller gets pixels of its own: one may draw into or dispose of them
+    return cached->second->clone();
+}
+
+std::shared_ptr<BitmapData> Library::renderBitmap(const json& def, const std::string& name) {
+    Raster* raster = Raster::current();
+    // real art, when the symbol names a picture that can be read
+    if (def.contains("image") && raster) {
+        std::ifstream in(assetDir_ / def["image"].get<std::string>(), std::ios::binary);
+        if (in.is_open()) {
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto img = raster->decodeImage(bytes)) return img;
+        }
+    }
+    // the symbol's own art as a plain drawing
     json drawDef = def;
     drawDef["kind"] = "sprite";
-    if (!drawDef.contains("shape")) {
-        drawDef["shape"] = json::array({json{{"rect", {0, 0, w, h}}}});
-    }
-    for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tint", "frame", "frames", "play"})
+    drawDef.erase("image");
+    for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tint", "frame", "frames",
+                   "play", "text", "fontSize", "textColor", "bold", "align", "box", "wrap", "background"})
         drawDef.erase(k);
+    if (!drawDef.contains("shape") && !drawDef.contains("size") && !drawDef.contains("children"))
+        drawDef["shape"] = json::array({json{{"rect", {0, 0, 64, 64}}}});
     auto drawing = std::make_shared<Container>();
     apply(*drawing, drawDef, "");
-    if (!def.contains("image") && !def.contains("label"))
+    if (!def.contains("label") && !name.empty())
         drawing->setLabel(name, autoLabelColor(def.contains("color") ? art::parseColor(def["color"]) : 0x808080), 11);
-    if (Raster* r = Raster::current()) {
-        r->draw(*data, *drawing, Matrix{}, ColorTransform{}, true);
+    // the picture's box: the symbol's size where it has one, else what it draws
+    Rect box;
+    if (def.contains("size")) {
+        double w = def["size"][0], h = def["size"][1];
+        bool centre = def.value("origin", "topleft") == "center";
+        box = {centre ? -w / 2 : 0, centre ? -h / 2 : 0, w, h};
+    } else {
+        box = drawing->getBounds(drawing.get());
+    }
+    auto side = [](double v) { return int(std::clamp(std::ceil(v), 1.0, kMaxBitmapSide)); };
+    auto data = std::make_shared<BitmapData>(side(box.width), side(box.height), true, 0);
+    if (raster) {
+        raster->draw(*data, *drawing, Matrix::translation(-box.x, -box.y), ColorTransform{}, true);
         data->touch();
     } else {
         uint32_t c = def.contains("color") ? art::parseColor(def["color"]) : 0x808080;
         data->fillRect(data->rect(), 0xff000000u | c);
     }
-    bitmaps_[name] = data;
     return data;
 }
 

@@ -66,6 +66,10 @@ public:
     bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
     const ArtSymbol* symbol(const std::string& name) const;
     std::vector<std::string> symbolNames() const;
+    // Children that name neither a symbol nor a registered class, and symbols
+    // that contain themselves; one line each, naming the file and symbol. Files
+    // may name each other's symbols, so this is asked once all are loaded.
+    std::vector<std::string> checkReferences() const;
 
     bool hasSound(const std::string& name) const { return sounds_.count(name) > 0; }
     const std::set<std::string>& soundNames() const { return sounds_; }
@@ -81,12 +85,15 @@ public:
     }
     // Builds symbol `name`'s art into an existing object (bound class constructors).
     void build(DisplayObject& into, const std::string& name);
-    // The pixels of a symbol, drawn at its size (item pictures and other library bitmaps).
+    // The pixels of a symbol (item pictures and other library bitmaps): its image
+    // file when it names one that can be read, else its art drawn into its size
+    // (or into what it draws, without a size). Each call gives a copy of its own.
     std::shared_ptr<BitmapData> bitmapData(const std::string& name);
 
 private:
     Library() = default;
     Ptr<DisplayObject> instantiate(const nlohmann::json& def, const std::string& symbolName);
+    std::shared_ptr<BitmapData> renderBitmap(const nlohmann::json& def, const std::string& name);
     void apply(DisplayObject& into, const nlohmann::json& def, const std::string& symbolName);
     void place(DisplayObject& obj, const nlohmann::json& def);
 
@@ -95,6 +102,14 @@ private:
     std::set<std::string> sounds_;
     std::map<std::string, std::shared_ptr<BitmapData>> bitmaps_;
     std::filesystem::path assetDir_;
+    // Symbols being built right now, outermost first: a symbol found inside
+    // itself would never end.
+    std::vector<std::string> building_;
+    struct Building {
+        Building(std::vector<std::string>& stack, const std::string& name);
+        ~Building();
+        std::vector<std::string>& stack_;
+    };
 };
 
 // Registers a class under its library name at start-up.

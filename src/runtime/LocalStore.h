@@ -11,12 +11,14 @@ namespace runtime {
 // The application's key-value store: one record of typed values (Boolean,
 // number, text, null) per key, kept as a JSON file per key. Writes go to a
 // temporary file that is flushed and renamed, so a crash leaves the old record.
+// With an empty folder the records live in memory only and flush() keeps nothing.
 class LocalStore {
 public:
     explicit LocalStore(std::filesystem::path dir);
 
     // The live record of `key`, read on first use; an unreadable record reads as
-    // empty and its file is kept beside as "<file>.broken".
+    // empty and its file is kept beside as "<file>.broken". Values of other
+    // types (lists, records) are left out when read and when written.
     nlohmann::json& data(const std::string& key);
     // Writes the record of `key` out now; false when it could not be written.
     bool flush(const std::string& key);

@@ -60,6 +60,8 @@ void MovieClip::enterFrame(int frame, bool runScript) {
                 fn();
             } catch (const std::exception& e) {
                 trace(std::string("frame script failed: ") + e.what());
+            } catch (...) {
+                trace("frame script failed");
             }
         }
     }
@@ -110,6 +112,7 @@ void MovieClip::advanceAll() {
     auto snapshot = v;
     for (auto& [clip, tok] : snapshot) {
         if (!alive(tok) || !clip->playing_ || !clip->onStage()) continue;
+        if (clip->totalFrames() <= 1) continue;  // nowhere to move: frame 1 is not entered again
         int next = clip->current_ >= clip->totalFrames() ? 1 : clip->current_ + 1;
         clip->enterFrame(next, true);
     }

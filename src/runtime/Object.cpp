@@ -18,8 +18,16 @@ Object::~Object() { token_->alive = false; }
 
 void Object::addListener(const std::string& type, const ListenerKey& key, Handler fn, WeakToken owner) {
     auto& vec = listeners_[type];
+    // listeners whose owner has gone never run again: drop them so long-lived
+    // objects (the stage) do not collect them
+    vec.erase(std::remove_if(vec.begin(), vec.end(),
+                             [](auto& l) {
+                                 if (l->hasOwner && !alive(l->owner)) l->removed = true;
+                                 return l->removed;
+                             }),
+              vec.end());
     for (auto& l : vec)
-        if (!l->removed && l->key == key) return;
+        if (l->key == key) return;
     auto l = std::make_shared<Listener>();
     l->key = key;
     l->fn = std::move(fn);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace runtime {
 
@@ -12,7 +13,10 @@ public:
     // [0, 1)
     double next() { return std::uniform_real_distribution<double>(0.0, 1.0)(eng_); }
     // [lo, hi]
-    int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(eng_); }
+    int range(int lo, int hi) {
+        if (hi < lo) std::swap(lo, hi);
+        return std::uniform_int_distribution<int>(lo, hi)(eng_);
+    }
 
 private:
     std::mt19937_64 eng_;

@@ -17,8 +17,7 @@ Runtime::Runtime(RuntimeConfig cfg) : random_(cfg.seed) {
     Broadcast::clear();
     stage_ = std::make_shared<Stage>(cfg.layoutWidth, cfg.layoutHeight);
     sound_ = std::make_unique<TrackingSoundService>();
-    store_ = std::make_unique<LocalStore>(cfg.storeDir.empty() ? std::filesystem::temp_directory_path() / "quorvel-unsaved"
-                                                               : cfg.storeDir);
+    store_ = std::make_unique<LocalStore>(cfg.storeDir);
     http_ = std::make_unique<FakeHttpClient>([this](std::function<void()> f) { post(std::move(f)); });
     urls_ = std::make_unique<RecordingUrlOpener>();
     current_ = this;
@@ -53,12 +52,16 @@ void Runtime::drainPosted() {
             f();
         } catch (const std::exception& e) {
             trace(std::string("queued completion failed: ") + e.what());
+        } catch (...) {
+            trace("queued completion failed");
         }
     }
 }
 
 void Runtime::tick() {
     ++frame_;
+    // work scheduled anywhere in this tick counts from this tick's time
+    Tween::resetClock(now());
     sound_->update(now());
     drainPosted();
     MovieClip::advanceAll();

@@ -26,8 +26,9 @@ SoundHandle TrackingSoundService::play(const std::string& name, double startMs, 
     if (len <= 0) len = 0.01;
     double total = len * (double(p.loops) + 1);
     p.endsAt = total > 1e7 ? std::numeric_limits<double>::infinity() : now_ + total;
+    // keep the history bounded, but never forget a play that still sounds (the music)
+    if (plays_.size() >= 5000) clearHistory();
     plays_.push_back(p);
-    if (plays_.size() > 5000) plays_.erase(plays_.begin(), plays_.begin() + 2500);
     return p.handle;
 }
 

@@ -96,7 +96,7 @@ void Stage::pointerDown(double x, double y) {
     down_ = t == this ? nullptr : t;
     downOnStage_ = t == this;
     downToken_ = t->token();
-    Ptr<DisplayObject> keep = t->self();
+    Ptr<DisplayObject> keep = t->weak_from_this().lock();
     send(t, MouseEvent::MOUSE_DOWN, x, y);
 }
 
@@ -104,7 +104,7 @@ void Stage::pointerMove(double x, double y) {
     pointer_ = {x, y};
     applyDrag();
     DisplayObject* t = hitTest(x, y);
-    Ptr<DisplayObject> keep = t->self();
+    Ptr<DisplayObject> keep = t->weak_from_this().lock();
     send(t, MouseEvent::MOUSE_MOVE, x, y);
 }
 
@@ -112,9 +112,9 @@ void Stage::pointerUp(double x, double y) {
     pointer_ = {x, y};
     applyDrag();
     DisplayObject* t = hitTest(x, y);
-    Ptr<DisplayObject> keep = t->self();
+    Ptr<DisplayObject> keep = t->weak_from_this().lock();
     DisplayObject* pressed = (down_ && alive(downToken_)) ? down_ : nullptr;
-    Ptr<DisplayObject> keepPressed = pressed ? pressed->self() : nullptr;
+    Ptr<DisplayObject> keepPressed = pressed ? pressed->weak_from_this().lock() : nullptr;
     bool pressedStage = downOnStage_;
     down_ = nullptr;
     downOnStage_ = false;

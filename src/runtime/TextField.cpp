@@ -1,6 +1,7 @@
 #include "runtime/TextField.h"
 
 #include <cctype>
+#include <cstdint>
 
 namespace runtime {
 
@@ -11,6 +12,26 @@ void TextField::setText(const std::string& t) {
 }
 
 void TextField::setHtmlText(const std::string& html) { setText(htmlToPlain(html)); }
+
+namespace {
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+}  // namespace
 
 std::string TextField::htmlToPlain(const std::string& html) {
     std::string out;
@@ -27,6 +48,20 @@ std::string TextField::htmlToPlain(const std::string& html) {
             static const std::pair<const char*, char> ents[] = {
                 {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&nbsp;", ' '}};
             bool matched = false;
+            if (html.compare(i, 2, "&#") == 0) {
+                size_t semi = html.find(';', i);
+                bool hex = i + 2 < html.size() && (html[i + 2] == 'x' || html[i + 2] == 'X');
+                std::string digits = semi == std::string::npos ? "" : html.substr(i + (hex ? 3 : 2), semi - i - (hex ? 3 : 2));
+                if (!digits.empty() && digits.size() <= 6 &&
+                    digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos) {
+                    unsigned long cp = std::stoul(digits, nullptr, hex ? 16 : 10);
+                    if (cp > 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
+                        appendUtf8(out, static_cast<uint32_t>(cp));
+                        i = semi;
+                        continue;
+                    }
+                }
+            }
             for (auto& [e, ch] : ents) {
                 size_t n = std::char_traits<char>::length(e);
                 if (html.compare(i, n, e) == 0) { out += ch; i += n - 1; matched = true; break; }

@@ -102,9 +102,9 @@ void Tween::start() {
 }
 
 void Tween::render(double p) {
-    if (!target_) return;
     double e = p >= 1 ? 1 : (opts_.ease ? opts_.ease(p) : p);
     for (auto& tr : tracks_) {
+        if (!target_) break;
         if (!tr.alive) continue;
         double v = p >= 1 ? tr.to : tr.from + (tr.to - tr.from) * e;
         target_->setNumber(tr.prop, v);
@@ -152,6 +152,9 @@ void Tween::stepAll(double now) {
     for (auto& t : snapshot) {
         if (t->done_) continue;
         if (!t->liveTargets()) { t->done_ = true; continue; }
+        // made during this very tick (a frame handler, a queued completion): its
+        // first step is the next tick, as for one made between frames
+        if (t->startTime_ + kEps >= now) continue;
         double elapsed = now - t->startTime_;
         if (t->delayed_) {
             if (elapsed + kEps >= t->duration_) {

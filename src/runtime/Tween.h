@@ -13,8 +13,8 @@ namespace runtime {
 struct TweenOptions {
     double delay = 0;
     Ease ease = ease::quadOut;  // the default where nothing else is named
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    std::function<void()> onUpdate = nullptr;
+    std::function<void()> onComplete = nullptr;
     bool overwrite = true;          // a newer tween of the same property takes it over
     const Object* owner = nullptr;  // a second lifetime besides the target's
 };

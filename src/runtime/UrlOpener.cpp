@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <thread>
 
 #include "runtime/Trace.h"
@@ -11,7 +12,25 @@ extern char** environ;
 
 namespace runtime {
 
+bool UrlOpener::allowed(const std::string& url) {
+    std::string lower;
+    for (char c : url) {
+        auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return false;
+        lower += static_cast<char>(std::tolower(u));
+    }
+    size_t rest;
+    if (lower.rfind("https://", 0) == 0) rest = 8;
+    else if (lower.rfind("http://", 0) == 0) rest = 7;
+    else return false;
+    return rest < lower.size() && lower[rest] != '/';
+}
+
 bool SpawnUrlOpener::open(const std::string& url) {
+    if (!allowed(url)) {
+        trace("url opener: refused '" + url + "'");
+        return false;
+    }
 #ifdef __APPLE__
     const char* tool = "open";
 #else

@@ -9,6 +9,10 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual bool open(const std::string& url) = 0;
+    // Only web addresses are handed on: "http://" or "https://" followed by a
+    // host, and no spaces or control characters. Links come from outside (the
+    // more-games list), so no other scheme, file or option gets through.
+    static bool allowed(const std::string& url);
 };
 
 // Starts the desktop's opener with the URL as a single argument; no shell is
@@ -18,14 +22,16 @@ public:
     bool open(const std::string& url) override;
 };
 
-// Remembers every URL it is asked to open.
+// Remembers every URL it is asked to open, and answers as the real opener would.
 class RecordingUrlOpener : public UrlOpener {
 public:
     bool open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
+        bool ok = allowed(url);
+        (ok ? opened : refused).push_back(url);
+        return ok;
     }
     std::vector<std::string> opened;
+    std::vector<std::string> refused;
 };
 
 }  // namespace runtime
