@@ -45,10 +45,7 @@ bool ExternalLinks::isWebAddress(const std::string& url) {
 }
 
 bool ExternalLinks::isOpenable(const std::string& url) {
-    if (isWebAddress(url)) return true;
-    if (!plainText(url)) return false;
-    std::string sc = scheme(url);
-    return (sc == "itms-apps" || sc == "market" || sc == "amzn") && hasBody(url);
+    return url.size() <= kMaxLength && runtime::UrlOpener::allowed(url);
 }
 
 bool ExternalLinks::open(const std::string& url) {

@@ -19,11 +19,15 @@ bool UrlOpener::allowed(const std::string& url) {
         if (u <= 0x20 || u == 0x7f) return false;
         lower += static_cast<char>(std::tolower(u));
     }
-    size_t rest;
-    if (lower.rfind("https://", 0) == 0) rest = 8;
-    else if (lower.rfind("http://", 0) == 0) rest = 7;
-    else return false;
-    return rest < lower.size() && lower[rest] != '/';
+    for (const char* web : {"https://", "http://"}) {
+        size_t rest = std::char_traits<char>::length(web);
+        if (lower.rfind(web, 0) == 0) return rest < lower.size() && lower[rest] != '/';
+    }
+    for (const char* store : {"itms-apps://", "itms://", "market://", "amzn://"}) {
+        size_t rest = std::char_traits<char>::length(store);
+        if (lower.rfind(store, 0) == 0) return rest < lower.size();
+    }
+    return false;
 }
 
 bool SpawnUrlOpener::open(const std::string& url) {

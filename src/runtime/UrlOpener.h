@@ -9,9 +9,10 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual bool open(const std::string& url) = 0;
-    // Only web addresses are handed on: "http://" or "https://" followed by a
-    // host, and no spaces or control characters. Links come from outside (the
-    // more-games list), so no other scheme, file or option gets through.
+    // Only web addresses ("http://" or "https://" followed by a host) and store
+    // links ("itms-apps://", "itms://", "market://", "amzn://" followed by more)
+    // are handed on, with no spaces or control characters. Links come from
+    // outside (the more-games list), so no other scheme, file or option gets through.
     static bool allowed(const std::string& url);
 };
 

@@ -241,6 +241,7 @@ TEST_F(FeaturedTile, LocalPictureGoesUnderTheTileArtAndAPressOpensTheStore) {
     menu().showOutNow("https://store.example/app/1", "moreGames/tile.jpg");
     EXPECT_EQ(menu().gameUrl, "https://store.example/app/1");
     EXPECT_EQ(menu().imageUrl, "moreGames/tile.jpg");
+    run_->h().frames(1);  // files arrive between frames, like downloads
     ASSERT_EQ(menu().featuredGame->numChildren(), before + 1);
     ASSERT_TRUE(picture());
     EXPECT_TRUE(picture()->smoothing());
@@ -255,6 +256,7 @@ TEST_F(FeaturedTile, LocalPictureGoesUnderTheTileArtAndAPressOpensTheStore) {
 
 TEST_F(FeaturedTile, PictureLargerThanTheTileIsShrunkToFit) {
     menu().showOutNow("https://store.example/app/1", "moreGames/big.jpg");
+    run_->h().frames(1);
     ASSERT_TRUE(picture());
     EXPECT_DOUBLE_EQ(picture()->scaleX(), 0.5);
     EXPECT_DOUBLE_EQ(picture()->scaleY(), 0.5);
@@ -313,6 +315,7 @@ class FeaturedTileAddress : public FeaturedTile, public ::testing::WithParamInte
 TEST_P(FeaturedTileAddress, OnlyWebAndStoreLinksAreOpened) {
     auto c = GetParam();
     menu().showOutNow(c.url, "moreGames/tile.jpg");
+    run_->h().frames(1);
     ASSERT_TRUE(picture());
     int clicks = plays(*run_, "Click");
     pressTile();

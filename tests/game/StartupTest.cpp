@@ -81,6 +81,8 @@ TEST(Startup, StoredRecordsAreRepairedWhenRead) {
         {R"({"curChapter":true,"music":2,"effects":"0"})", 0, 1, 1},
         {R"({"music":0.5,"effects":-1})", 0, 1, 1},
         {R"({"music":0,"effects":0})", 0, 0, 0},
+        {R"({"curChapter":{"nested":1},"music":0})", 0, 0, 1},
+        {R"({"curChapter":[4],"effects":0})", 0, 1, 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -111,7 +113,7 @@ TEST(Startup, MusicOffEffectsOnAtStart) {
 }
 
 TEST(Startup, UnreadableRecordsStartEmptyAndAreKeptBeside) {
-    const char* bad[] = {"{not json", "[1,2,3]", R"({"curChapter":{"nested":1}})", "\x01\x02\xff"};
+    const char* bad[] = {"{not json", "[1,2,3]", "\x01\x02\xff"};
     for (auto text : bad) {
         SCOPED_TRACE(text);
         StoreDir dir;

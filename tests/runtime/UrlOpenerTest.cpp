@@ -7,8 +7,8 @@
 using namespace runtime;
 
 // Store pages and walkthrough videos arrive from outside (the more-games list):
-// only web addresses reach the opener.
-TEST(UrlOpener, OnlyWebAddressesGoThrough) {
+// only web addresses and store links reach the opener.
+TEST(UrlOpener, OnlyWebAddressesAndStoreLinksGoThrough) {
     struct Case {
         const char* url;
         bool allowed;
@@ -20,7 +20,12 @@ TEST(UrlOpener, OnlyWebAddressesGoThrough) {
         {"http:///etc/passwd", false},
         {"file:///home/user/.ssh/id_rsa", false},
         {"javascript:alert(1)", false},
-        {"market://details?id=com.example", false},
+        {"market://details?id=com.example", true},
+        {"itms-apps://itunes.apple.com/app/id1", true},
+        {"amzn://apps/android?p=org.example.quorvel", true},
+        {"market://", false},
+        {"market:details", false},
+        {"amzn://apps/android?p=a b", false},
         {"--help", false},
         {"-https://example.com", false},
         {"https://example.com/a b", false},

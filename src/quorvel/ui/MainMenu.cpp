@@ -1,14 +1,13 @@
 #include "quorvel/ui/MainMenu.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <iterator>
 
+#include "quorvel/ExternalLinks.h"
 #include "quorvel/FXSounds.h"
 #include "quorvel/Main.h"
 #include "quorvel/Settings.h"
 #include "quorvel/ui/ChapterMenu.h"
+#include "quorvel/ui/MoreGamesLoader.h"
 #include "quorvel/ui/MoreMenu.h"
 #include "quorvel/ui/OptionsMenu.h"
 #include "runtime/Raster.h"
@@ -22,32 +21,6 @@ using runtime::MouseEvent;
 
 MainMenu* MainMenu::_instance = nullptr;
 
-namespace {
-constexpr size_t kMaxPictureBytes = 4 << 20;
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool isWebAddress(const std::string& url) {
-    auto l = lower(url);
-    return (startsWith(l, "http://") && l.size() > 7) || (startsWith(l, "https://") && l.size() > 8);
-}
-
-std::shared_ptr<runtime::BitmapData> decode(const std::string& bytes) {
-    auto* raster = runtime::Raster::current();
-    if (!raster || bytes.empty()) return nullptr;
-    try {
-        return raster->decodeImage(bytes);
-    } catch (const std::exception& e) {
-        runtime::trace(std::string("featured picture: ") + e.what());
-        return nullptr;
-    }
-}
-}  // namespace
 
 MainMenu::MainMenu() : runtime::MovieClip("quorvel.ui.MainMenu") {
     _instance = this;
@@ -88,73 +61,13 @@ void MainMenu::onMoreBtn(Event*) {
     FXSounds::doPlay("Click");
 }
 
-bool MainMenu::isOpenableUrl(const std::string& url) {
-    // blanks and control characters belong in no address; a leading dash could pass for an option
-    if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
-        return false;
-    if (isWebAddress(url)) return true;
-    auto l = lower(url);
-    for (const char* store : {"itms-apps:", "market:", "amzn:"})
-        if (startsWith(l, store) && l.size() > std::char_traits<char>::length(store)) return true;
-    return false;
-}
-
-std::filesystem::path MainMenu::localPicturePath(const std::string& path) {
-    namespace fs = std::filesystem;
-    if (path.empty() || path.find(':') != std::string::npos || path.find('\\') != std::string::npos ||
-        path.find('\0') != std::string::npos)
-        return {};
-    fs::path rel(path);
-    if (rel.is_absolute()) return {};
-    auto it = rel.begin();
-    if (it == rel.end() || *it != "moreGames") return {};
-    for (auto& part : rel)
-        if (part == "..") return {};
-    std::error_code ec;
-    fs::path folder = fs::weakly_canonical(Settings::gameDataDir() / "moreGames", ec);
-    if (ec) return {};
-    fs::path file = fs::weakly_canonical(Settings::gameDataDir() / rel, ec);
-    if (ec) return {};
-    // a link inside the folder must not lead out of it
-    auto [f, r] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
-    if (f != folder.end() || r == file.end()) return {};
-    return file;
-}
-
 void MainMenu::showOutNow(const std::string& url, const std::string& img) {
     gameUrl = url;
     imageUrl = img;
     int load = ++load_;
-    if (isWebAddress(img)) {
-        std::weak_ptr<runtime::DisplayObject> weak = weak_from_this();
-        runtime::HttpOptions opts;
-        opts.maxBytes = kMaxPictureBytes;
-        runtime::Runtime::get().http().fetch(img, opts, [weak, load](const runtime::HttpResult& r) {
-            auto self = weak.lock();
-            auto* menu = static_cast<MainMenu*>(self.get());
-            if (!menu || !menu->isAlive() || menu->load_ != load) return;
-            if (!r.ok) {
-                runtime::trace("featured picture not loaded: " + r.error);
-                return;
-            }
-            menu->showPicture(decode(r.body));
-        });
-        return;
-    }
-    auto file = localPicturePath(img);
-    if (file.empty()) {
-        runtime::trace("featured picture refused: " + img);
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (!in || ec || size > kMaxPictureBytes) {
-        runtime::trace("featured picture not loaded: " + img);
-        return;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    showPicture(decode(bytes));
+    MoreGamesLoader::loadPicture(img, this, [this, load](std::shared_ptr<runtime::Bitmap> picture) {
+        if (load_ == load) showPicture(picture->bitmapData());
+    });
 }
 
 void MainMenu::showPicture(const std::shared_ptr<runtime::BitmapData>& data) {
@@ -177,8 +90,7 @@ void MainMenu::showPicture(const std::shared_ptr<runtime::BitmapData>& data) {
 }
 
 void MainMenu::onFeaturedGame(Event*) {
-    if (isOpenableUrl(gameUrl)) runtime::Runtime::get().urls().open(gameUrl);
-    else runtime::trace("featured game address refused: " + gameUrl);
+    ExternalLinks::open(gameUrl);
     FXSounds::doPlay("Click");
 }
 

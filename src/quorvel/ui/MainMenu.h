@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,13 +23,6 @@ public:
     // game's moreGames/ folder or an http(s) address); once it has loaded, a
     // press on the tile opens `gameUrl`.
     void showOutNow(const std::string& gameUrl, const std::string& imageUrl);
-
-    // Addresses from the more-games list reach the URL opener only when they
-    // are web pages or store links.
-    static bool isOpenableUrl(const std::string& url);
-    // The file a picture path from the list names, when it lies inside the
-    // game's moreGames/ folder; empty otherwise.
-    static std::filesystem::path localPicturePath(const std::string& path);
 
 private:
     void onAdded(runtime::Event* e);
