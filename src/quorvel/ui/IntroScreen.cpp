@@ -258,6 +258,11 @@ void IntroScreen::showTutorial() {
 }
 
 void IntroScreen::onClick2(Event*) {
+    if (!inFirstRoom()) {
+        // a tap armed in the first room must not take the next room's brief
+        removeEventListener(MouseEvent::CLICK, this, &IntroScreen::onClick2);
+        return;
+    }
     if (Inventory::_instance)
         Inventory::_instance->addEventListener(InventoryEvent::ITEM_SELECTED, this, &IntroScreen::switchToNextItem);
     removeEventListener(MouseEvent::CLICK, this, &IntroScreen::onClick2);

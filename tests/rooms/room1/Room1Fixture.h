@@ -95,6 +95,45 @@ struct Room1Run : GameRun {
         h().seconds(0.5);
         pressPointer();  // the back arrow
     }
+    // From stage 5 on the tutorial's road to the key: the handle (stage 6), the
+    // hint and the join with piece 1, piece 3, the whole glass, the code. Ends at
+    // stage 7 with closeup 5 open, just after the key was taken.
+    void playToTheKey() {
+        h().seconds(1.5);
+        open(2);
+        tap(*drawers().lupe_handle);
+        h().seconds(0.7);
+        pressPointer();  // the handle in slot 2
+        pressPointer();  // lens piece 1 in slot 1
+        h().seconds(1.1);
+        tap(*drawers().btn_drawer);
+        tap(*drawers().lupa);
+        select("ItemLupa3Room1");
+        select("ItemLupa12Room1");
+        back();
+        open(5);
+        tap(*locks().lock1);
+        tap(*locks().lock2);
+        setWheel(*locks().code1n1, "9");
+        setWheel(*locks().code1n2, "1");
+        setWheel(*locks().code2n1, "3");
+        setWheel(*locks().code2n2, "5");
+        tap(*locks().key);
+    }
+    // From the key to the hand-over: closeup 2 open, the reward animation running.
+    void playToTheCigars() {
+        back();
+        open(2);
+        select("ItemKeyRoom1");
+        tap(*drawers().btn_drawer);
+        tap(*drawers().cigarrets);
+    }
+    // A press that gets past the tap guard, straight onto obj.
+    void pressThrough(runtime::DisplayObject& obj) {
+        auto b = obj.getBounds(nullptr);
+        runtime::MouseEvent e(runtime::MouseEvent::MOUSE_DOWN, b.x + b.width / 2, b.y + b.height / 2);
+        obj.dispatchEvent(e);
+    }
     // The tutorial out of the way: its panel down, its stage past the rows that the
     // room's actions would match.
     void playWithoutTutorial() {
