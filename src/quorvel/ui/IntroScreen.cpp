@@ -221,14 +221,20 @@ bool IntroScreen::keyStillInLock() const {
     return locks && locks->key->visible();
 }
 
-void IntroScreen::startTutorial() {
-    double xA = Game::xAdjust;
+void IntroScreen::tutorialShowing() {
+    // a help panel shown meanwhile leaves the backdrop modal and its buttons up:
+    // the tutorial needs taps to reach the room through its guard
     back->setMouseEnabled(false);
     rateBtn->setVisible(false);
     watchBtn->setVisible(false);
     closeBtn->setVisible(false);
     setAlpha(1);
     setVisible(true);
+}
+
+void IntroScreen::startTutorial() {
+    double xA = Game::xAdjust;
+    tutorialShowing();
     actionsDone = 0;
     tutorialStage = 0;
     selectorBlock->setVisible(true);
@@ -242,12 +248,7 @@ void IntroScreen::startTutorial() {
 
 void IntroScreen::showTutorial() {
     runtime::Tween::killTweensOf(this);
-    back->setMouseEnabled(false);
-    rateBtn->setVisible(false);
-    watchBtn->setVisible(false);
-    closeBtn->setVisible(false);
-    setAlpha(1);
-    setVisible(true);
+    tutorialShowing();
     gotoAndPlay(1);
     setMouseChildren(true);
     selectorBlock->setVisible(true);
@@ -327,11 +328,7 @@ void IntroScreen::onClick2(Event*) {
         if (Inventory::_instance) Inventory::_instance->clearBGs();
         Inventory::currentItem.reset();
         putOnTop();
-        setAlpha(1);
-        setVisible(true);
-        // a help panel opened since leaves the backdrop modal: the tutorial needs it open
-        back->setMouseEnabled(false);
-        closeBtn->setVisible(false);
+        tutorialShowing();
         selectorBlock->setVisible(true);
         roomPostCard->setVisible(false);
         selector->setVisible(true);
@@ -345,12 +342,9 @@ void IntroScreen::onClick2(Event*) {
         setText(tutorialLine(9));
         roomPostCard->setVisible(false);
         putOnTop();
-        setAlpha(1);
-        setVisible(true);
-        back->setMouseEnabled(false);
+        tutorialShowing();
         selectorBlock->setVisible(false);
         selector->setVisible(false);
-        closeBtn->setVisible(false);
         gotoAndPlay(1);
         setMouseChildren(true);
         FXSounds::doPlay("Whoosh");
@@ -378,9 +372,7 @@ void IntroScreen::switchToNextItem(Event*) {
     if ((type != "ItemLupa2Room1" && type != "ItemLupa3Room1") || !keyStillInLock()) return;
     setText(tutorialLine(8));
     putOnTop();
-    setAlpha(1);
-    setVisible(true);
-    back->setMouseEnabled(false);
+    tutorialShowing();
     selectorBlock->setVisible(true);
     selector->setVisible(true);
     selector->setScale(0.8);

@@ -46,6 +46,7 @@ private:
     void placeButtons();
     void armTap();
     void putOnTop();
+    void tutorialShowing();
     void movePointer(double px, double py, double gx, double gy);
     void movePointer(double x, double y) { movePointer(x, y, x, y); }
     // A tutorial step that waits; it does nothing once the first room is left.
