@@ -102,19 +102,20 @@ void Room1::goBack(Event* e) {
             panel->onClick2(nullptr);
         }
     }
-    auto drawers = std::dynamic_pointer_cast<room1::CloseupRoom1_2>(closeups[1]);
-    if (drawers->animation->visible()) {
+    auto drawers = std::dynamic_pointer_cast<room1::CloseupRoom1_2>(closeups.at(1));
+    if (drawers && drawers->animation->visible()) {
         drawers->animation->setVisible(false);
         Room::goBack(e);
         return;
     }
-    auto table = std::dynamic_pointer_cast<room1::CloseupRoom1_3>(closeups[2]);
-    auto locks = std::dynamic_pointer_cast<room1::CloseupRoom1_5>(closeups[4]);
-    for (auto* view : {table->hint_closeup.get(), locks->code1.get(), locks->code2.get()})
-        if (view->visible()) {
-            view->setVisible(false);
-            return;
-        }
+    auto table = std::dynamic_pointer_cast<room1::CloseupRoom1_3>(closeups.at(2));
+    auto locks = std::dynamic_pointer_cast<room1::CloseupRoom1_5>(closeups.at(4));
+    if (table && locks)
+        for (auto* view : {table->hint_closeup.get(), locks->code1.get(), locks->code2.get()})
+            if (view->visible()) {
+                view->setVisible(false);
+                return;
+            }
     Room::goBack(e);
 }
 

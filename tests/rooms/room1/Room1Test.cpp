@@ -277,3 +277,20 @@ TEST(Room1, BackClosesTheInnerViewsFirst) {
         }
     }
 }
+
+TEST(Room1, LeavingMidwayLeavesNothingRunning) {
+    fixture::FixtureRooms room2(3, {2});
+    Room1Play run;
+    run.openDrawer2AndTakePiece3();
+    run.giveAndSelect("ItemKeyRoom1");
+    run.tap(*run.drawers().btn_drawer);
+    run.tap(*run.drawers().cigarrets);  // the reward animation starts
+    ASSERT_TRUE(run.drawers().animation->visible());
+    std::weak_ptr<runtime::DisplayObject> scene = Game::room, drawers = run.room1().closeups[1];
+    run.enter(2);
+    run.h().frames(1);
+    EXPECT_TRUE(scene.expired()) << "nothing holds on to the old scene";
+    EXPECT_TRUE(drawers.expired());
+    run.h().seconds(7);
+    EXPECT_EQ(Game::room->roomId, 2);
+}

@@ -75,7 +75,8 @@ void CloseupRoom1_2::onCigarsClick(runtime::Event*) {
     Inventory::addItem("objRoom1", static_cast<int>(cigarrets->x()), static_cast<int>(cigarrets->y()));
     Inventory::addSpecialSlot(y);
     Room1::_instance->door_open->setVisible(true);
-    std::dynamic_pointer_cast<CloseupRoom1_4>(Room1::_instance->closeups[3])->door_open->setVisible(true);
+    if (auto door = std::dynamic_pointer_cast<CloseupRoom1_4>(Room1::_instance->closeups.at(3)))
+        door->door_open->setVisible(true);
 }
 
 }  // namespace quorvel::rooms::room1
