@@ -258,3 +258,27 @@ TEST(IntroTutorial, StageSevensClosingLeavesTheNextRoomsBriefAlone) {
     ASSERT_TRUE(run.tap(*intro.introText));
     EXPECT_TRUE(Game::room->interactionAvailable) << "the brief is still what gates room 2";
 }
+
+TEST(IntroTutorial, ThePointerFindsItsSpotsOnEveryScreen) {
+    struct Case {
+        int w, h;
+    };
+    for (Case k : {Case{1024, 768}, Case{1280, 720}, Case{2340, 1080}}) {
+        backend::HeadlessOptions opts;
+        opts.screenWidth = k.w;
+        opts.screenHeight = k.h;
+        Room1Run run(opts);
+        run.playTutorialOpening();
+        EXPECT_EQ(run.intro().tutorialStage, 5) << k.w << "x" << k.h;
+        EXPECT_NE(run.item("ItemLupa1Room1"), nullptr) << k.w << "x" << k.h;
+        EXPECT_EQ(run.rug().parent(), nullptr) << k.w << "x" << k.h << ": the pointed back arrow closed the rug";
+        run.h().seconds(1.5);
+        run.open(2);
+        run.tap(*run.drawers().lupe_handle);
+        run.h().seconds(0.7);
+        run.pressPointer();
+        EXPECT_EQ(Inventory::getSelectedType(), "ItemLupa2Room1") << k.w << "x" << k.h;
+        run.pressPointer();
+        EXPECT_NE(run.item("ItemLupa12Room1"), nullptr) << k.w << "x" << k.h;
+    }
+}
