@@ -13,6 +13,7 @@
 #include "quorvel/Settings.h"
 #include "quorvel/ads/AdsAndroid.h"
 #include "quorvel/ads/AdsIOS.h"
+#include "quorvel/rooms/Room1.h"
 #include "quorvel/ui/ChapterMenu.h"
 #include "quorvel/ui/EndScreen.h"
 #include "quorvel/ui/HowToPlay.h"
@@ -81,6 +82,7 @@ void Main::resetStatics() {
     Game::resetStatics();
     ads::AdsAndroid::resetStatics();
     ads::AdsIOS::resetStatics();
+    rooms::Room1::resetStatics();
 }
 
 runtime::Record& Main::gameInfo() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,14 @@ public:
     void startTutorial();
     void showTutorial();
     void onClick2(runtime::Event* e);
+    void switchToNextItem(runtime::Event* e);
+    void removeIntroScreen(runtime::Event* e);
     void remove();
 
     const std::string& roomText(int n) const;
+    // The tutorial's narration, line 1 to 10.
+    static const std::string& tutorialLine(int n);
+    const std::string& rateText() const { return likeText; }
 
 private:
     void onBackClick(runtime::Event* e);
@@ -38,10 +44,21 @@ private:
     void onRateClick(runtime::Event* e);
     void takeTaps(bool on);
     void placeButtons();
+    void armTap();
+    void putOnTop();
+    void tutorialShowing();
+    void movePointer(double px, double py, double gx, double gy);
+    void movePointer(double x, double y) { movePointer(x, y, x, y); }
+    // A tutorial step that waits; it does nothing once the first room is left.
+    void later(double seconds, std::function<void()> step);
+    bool inFirstRoom() const;
+    bool keyStillInLock() const;
 
     std::string likeText = "If you like the adventure so far, please rate the game!";
     bool isRate = false;
     std::vector<std::string> roomTexts;
+    // Raised by every closing, so a re-arm scheduled before one does not outlive it.
+    int closings_ = 0;
 };
 
 }  // namespace quorvel::ui
