@@ -1,0 +1,20 @@
+#pragma once
+#include "backend/SdlRenderer.h"
+#include "runtime/Raster.h"
+
+namespace backend {
+
+// The layer's raster service on an SdlRenderer: bitmap snapshots of subtrees and
+// image decoding.
+class SdlRaster : public runtime::Raster {
+public:
+    explicit SdlRaster(SdlRenderer& r) : r_(r) {}
+    void draw(runtime::BitmapData& into, const runtime::DisplayObject& source, const runtime::Matrix& m,
+              const runtime::ColorTransform& ct, bool smoothing) override;
+    std::shared_ptr<runtime::BitmapData> decodeImage(const std::string& bytes) override;
+
+private:
+    SdlRenderer& r_;
+};
+
+}  // namespace backend
