@@ -193,30 +193,44 @@ void SdlApp::draw(bool force) {
     }
 }
 
+void SdlApp::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void SdlApp::advance(int ticks) {
+    for (int i = 0; i < ticks && running_; ++i) {
+        rt_->tick();
+        ++frames_;
+        if (opts_.frames >= 0 && frames_ >= opts_.frames) running_ = false;
+    }
+    if (ticks <= 0) return;
+    bool awake = rt_->device().keepAwake;
+    if (awake != awake_) {
+        awake_ = awake;
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+    draw(false);
+}
+
+void SdlApp::step(int ticks) {
+    if (!ok()) return;
+    pollEvents();
+    advance(ticks);
+}
+
 int SdlApp::run() {
     if (!ok()) return 1;
     FrameClock clock;
     draw(true);
     while (running_) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        int n = running_ ? clock.due() : 0;
-        for (int i = 0; i < n && running_; ++i) {
-            rt_->tick();
-            ++frames_;
-            if (opts_.frames >= 0 && frames_ >= opts_.frames) running_ = false;
-        }
-        if (n > 0) {
-            bool awake = rt_->device().keepAwake;
-            if (awake != awake_) {
-                awake_ = awake;
-                if (awake) SDL_DisableScreenSaver();
-                else SDL_EnableScreenSaver();
-            }
-            draw(false);
-        }
+        pollEvents();
+        if (!running_) break;
+        advance(clock.due());
         if (!running_) break;
         double wait = clock.secondsToNext();
+        SDL_Event e;
         if (wait > 0 && SDL_WaitEventTimeout(&e, std::max(1, int(std::ceil(wait * 1000))))) handle(e);
     }
     if (!opts_.screenshot.empty() && !screenshot(opts_.screenshot)) return 1;

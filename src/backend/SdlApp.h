@@ -34,12 +34,20 @@ public:
     runtime::Runtime& rt() { return *rt_; }
     // Runs until the window closes or the frame limit is reached; the exit code.
     int run();
+    // Handles pending events, then runs `ticks` ticks and draws: the loop's
+    // body without its waiting (tests).
+    void step(int ticks = 1);
+    bool running() const { return running_; }
+    bool active() const { return active_; }
     bool screenshot(const std::string& path);
+    SdlRenderer& renderer() { return *renderer_; }
     void toggleFullscreen();
     long framesRun() const { return frames_; }
 
 private:
     void handle(const SDL_Event& e);
+    void pollEvents();
+    void advance(int ticks);
     void setActive(bool on);
     void resized();
     void draw(bool force);

@@ -53,7 +53,19 @@ bool inTriangle(Point p, Point a, Point b, Point c) {
     return !(neg && pos);
 }
 
-void polyline(Emitter& e, const std::vector<double>& v, double half) {
+// A half disc behind `c`, facing away from `dir` (a unit vector).
+void roundCap(Emitter& e, Point c, Point dir, double half, int n) {
+    Point nrm{-dir.y, dir.x};
+    std::vector<Point> rim;
+    for (int i = 0; i <= n; ++i) {
+        double t = M_PI * i / n, cs = std::cos(t), sn = std::sin(t);
+        rim.push_back({c.x + (nrm.x * cs - dir.x * sn) * half, c.y + (nrm.y * cs - dir.y * sn) * half});
+    }
+    for (int i = 0; i < n; ++i) e.tri(c, rim[i], rim[i + 1]);
+}
+
+// Round ends, as the hit test has them.
+void polyline(Emitter& e, const std::vector<double>& v, double half, int capSegments) {
     std::vector<Point> pts;
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
         Point p{v[i], v[i + 1]};
@@ -64,6 +76,13 @@ void polyline(Emitter& e, const std::vector<double>& v, double half) {
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         return Point{-dy / len, dx / len};
     };
+    auto dir = [](Point a, Point b) {
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        return Point{dx / len, dy / len};
+    };
+    size_t last = pts.size() - 1;
+    roundCap(e, pts[0], dir(pts[0], pts[1]), half, capSegments);
+    roundCap(e, pts[last], dir(pts[last], pts[last - 1]), half, capSegments);
     // One strip with mitred joins; a join too sharp to mitre starts a new strip.
     Point n0 = normal(pts[0], pts[1]);
     Point l = {pts[0].x + n0.x * half, pts[0].y + n0.y * half};
@@ -220,7 +239,7 @@ void Tessellator::add(std::vector<SDL_Vertex>& out, const Primitive& p, const Ma
     case Primitive::Kind::Line: {
         // never thinner than a pixel on screen
         double half = std::max(p.lineWidth, scale > 0 ? 1.0 / scale : 1.0) / 2;
-        polyline(e, v, half);
+        polyline(e, v, half, std::max(4, segmentsFor(half * scale) / 2));
         break;
     }
     }
