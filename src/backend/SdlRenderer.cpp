@@ -79,7 +79,10 @@ uint8_t unpremultiply(uint32_t c, uint32_t a) { return uint8_t(std::min<uint32_t
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, bool persistentOutput, Mode mode)
-    : r_(r), persistent_(persistentOutput), mode_(mode), text_(r), bitmaps_(r) {}
+    : r_(r), persistent_(persistentOutput), mode_(mode), text_(r), bitmaps_(r) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() {
     if (frameTex_) SDL_DestroyTexture(frameTex_);
@@ -289,7 +292,15 @@ void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
         if (!tex || col.a == 0) continue;
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{q.pos[i], col, q.uv[i]};
-        SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+        if (software_ && !q.text) {
+            // SDL's software renderer turns a whole quad into a scaled blit, whose
+            // texels shift under a clip; lone triangles are mapped the same clipped
+            // or not, so a redrawn region matches the full frame
+            SDL_RenderGeometry(r_, tex, v, 4, idx, 3);
+            SDL_RenderGeometry(r_, tex, v, 4, idx + 3, 3);
+        } else {
+            SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+        }
     }
     ++stats_.drawn;
 }

@@ -129,6 +129,7 @@ private:
 
     SDL_Renderer* r_;
     bool persistent_;
+    bool software_ = false;
     Mode mode_;
     TextCache text_;
     BitmapTextures bitmaps_;
