@@ -99,8 +99,11 @@ void SdlApp::resized() {
 
 void SdlApp::toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         std::fprintf(stderr, "quorvel: cannot switch full screen: %s\n", SDL_GetError());
+    // without a window manager nobody gives the window its old size back
+    else if (full && windowedW_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
     resized();
 }
 

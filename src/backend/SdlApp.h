@@ -62,7 +62,8 @@ private:
     bool focused_ = true, minimized_ = false, active_ = true;
     bool awake_ = false;
     long frames_ = 0;
-    long long finger_ = -1;  // the finger that drives the pointer
+    long long finger_ = -1;
+    int windowedW_ = 0, windowedH_ = 0;  // the window's size before full screen  // the finger that drives the pointer
 };
 
 }  // namespace backend
