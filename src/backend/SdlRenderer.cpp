@@ -179,6 +179,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
         Rect own = o.ownBounds();
         addText(g, o.label(), o.labelSize(), false, o.labelColor(), 1, own, false, false);
     }
+    g.opaque = std::all_of(g.tris.begin(), g.tris.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
     // the pixels this drawing can touch
     float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
     auto take = [&](SDL_FPoint p) {
@@ -277,7 +278,11 @@ void SdlRenderer::addBitmapQuad(Geometry& g, const std::shared_ptr<runtime::Bitm
 
 void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
     const Geometry& g = *it.geom;
-    if (!g.tris.empty()) SDL_RenderGeometry(r_, nullptr, g.tris.data(), int(g.tris.size()), nullptr, 0);
+    if (!g.tris.empty()) {
+        if (g.opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r_, nullptr, g.tris.data(), int(g.tris.size()), nullptr, 0);
+        if (g.opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     for (const auto& q : g.quads) {
         SDL_Texture* tex = nullptr;
@@ -441,8 +446,21 @@ bool SdlRenderer::render(const runtime::Stage& stage) {
                 under = !underlayItems_.empty();
             }
             prevFirstChanged_ = first;
+            long dirty = 0;
+            for (const auto& rg : regions) dirty += area(rg);
+            if (dirty * 2 > long(outW_) * outH_) {
+                // most of the screen: one pass beats drawing drawings once per region
+                if (!under) {
+                    drawFull(cur);
+                    regions.clear();
+                } else {
+                    SDL_Rect all = regions[0];
+                    for (const auto& rg : regions) all = unite(all, rg);
+                    regions.assign(1, all);
+                }
+            }
             int start = under ? int(underlayItems_.size()) : 0;
-            setFrameTarget();
+            if (!regions.empty()) setFrameTarget();
             for (const auto& rg : regions) {
                 SDL_RenderSetClipRect(r_, &rg);
                 if (under) {
@@ -458,8 +476,10 @@ bool SdlRenderer::render(const runtime::Stage& stage) {
                 stats_.pixels += area(rg);
             }
             SDL_RenderSetClipRect(r_, nullptr);
-            stats_.regions = int(regions.size());
-            stats_.underlay = under;
+            if (!stats_.full) {
+                stats_.regions = int(regions.size());
+                stats_.underlay = under;
+            }
         }
     }
     prev_ = std::move(cur);

@@ -81,6 +81,7 @@ private:
         const void* content = nullptr;
         uint64_t version = 0;
         std::vector<SDL_Vertex> tris;
+        bool opaque = false;  // every figure fully opaque: drawn without blending
         std::vector<Quad> quads;
         SDL_Rect box{0, 0, 0, 0};
         uint64_t lastFrame = 0;
