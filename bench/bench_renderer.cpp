@@ -10,28 +10,16 @@ int main() {
     stage->setViewport(1280, 720);
     auto scene = bench::buildScene(500);
     stage->addChild(scene.root);
-    const int frames = 200;
-
     SdlRenderer full(screen.sdl, true, SdlRenderer::Mode::FullRedraw);
-    double still = bench::msPerFrame(frames, [&](int) { full.render(*stage); });
-    double fullMoving = bench::msPerFrame(frames, [&](int f) {
-        bench::moveAll(scene, f);
-        full.render(*stage);
-    });
     SdlRenderer inc(screen.sdl, true);
-    double incMoving = bench::msPerFrame(frames, [&](int f) {
-        bench::moveAll(scene, f);
-        inc.render(*stage);
-    });
     bench::Bare bare(screen.sdl, scene);
-    double bareMoving = bench::msPerFrame(frames, [&](int f) {
-        bench::moveAll(scene, f);
-        bare.draw(stage->viewMatrix());
-    });
-    std::printf("500 objects, 1280x720, software renderer, %d frames each\n", frames);
-    std::printf("  bare SDL, everything moving         %7.3f ms/frame\n", bareMoving);
-    std::printf("  renderer, full redraw, nothing moves%7.3f ms/frame  (%.2fx bare)\n", still, still / bareMoving);
-    std::printf("  renderer, full redraw, all moving   %7.3f ms/frame  (%.2fx bare)\n", fullMoving, fullMoving / bareMoving);
-    std::printf("  renderer, as shipped, all moving    %7.3f ms/frame  (%.2fx bare)\n", incMoving, incMoving / bareMoving);
+    auto move = [&](int f) { bench::moveAll(scene, f); };
+    auto ms = bench::compareMsPerFrame(7, 40, move, {[&] { bare.draw(stage->viewMatrix()); },
+                                                     [&] { full.render(*stage); },
+                                                     [&] { inc.render(*stage); }});
+    std::printf("500 objects, everything moving, 1280x720, SDL software renderer (medians of 7 interleaved rounds)\n");
+    std::printf("  bare SDL calls            %7.3f ms/frame\n", ms[0]);
+    std::printf("  renderer, full redraw     %7.3f ms/frame  %.2fx bare\n", ms[1], ms[1] / ms[0]);
+    std::printf("  renderer, as shipped      %7.3f ms/frame  %.2fx bare\n", ms[2], ms[2] / ms[0]);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Scenes and helpers shared by the benches (header only: every .cpp here is a bench).
 #pragma once
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -176,6 +178,27 @@ double msPerFrame(int frames, Frame frame) {
     double t0 = wallSeconds();
     for (int i = 0; i < frames; ++i) frame(i);
     return (wallSeconds() - t0) * 1000 / frames;
+}
+
+// Milliseconds a frame takes for each of several ways of drawing, measured in
+// interleaved rounds so that they share the machine's ups and downs; medians.
+template <class Change>
+std::vector<double> compareMsPerFrame(int rounds, int frames, Change change,
+                                      const std::vector<std::function<void()>>& draws) {
+    std::vector<std::vector<double>> got(draws.size());
+    int f = 0;
+    for (int r = 0; r < rounds; ++r)
+        for (size_t d = 0; d < draws.size(); ++d)
+            got[d].push_back(msPerFrame(frames, [&](int) {
+                change(f++);
+                draws[d]();
+            }));
+    std::vector<double> med;
+    for (auto& g : got) {
+        std::sort(g.begin(), g.end());
+        med.push_back(g[g.size() / 2]);
+    }
+    return med;
 }
 
 }  // namespace bench
