@@ -15,6 +15,8 @@ public:
     // An image file, decoded once and kept; nullptr when it cannot be loaded
     // (said once per file on standard error).
     static std::shared_ptr<runtime::BitmapData> file(const std::string& path);
+    // False when the bytes' header claims a picture too large to decode.
+    static bool sizeAcceptable(const std::string& bytes);
     // Writes ARGB pixels as a PNG file.
     static bool savePng(const uint32_t* argb, int w, int h, const std::string& path);
 };

@@ -13,6 +13,16 @@ namespace {
 constexpr size_t kMaxFonts = 24;
 constexpr size_t kKeepLines = 400;
 constexpr uint64_t kLineLifetime = 600;  // frames
+// Text beyond these is not shown: a runaway string must not cost a frame or a gigabyte.
+constexpr size_t kMaxText = 20000;
+constexpr size_t kMaxLine = 1000;
+
+// Cuts at most `n` bytes without splitting a UTF-8 character.
+std::string cut(const std::string& s, size_t n) {
+    if (s.size() <= n) return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
+    return s.substr(0, n);
+}
 
 std::string boldSibling(const std::string& path) {
     auto dot = path.rfind(".ttf");
@@ -79,8 +89,9 @@ TextCache::~TextCache() {
         if (e.line.texture) SDL_DestroyTexture(e.line.texture);
 }
 
-TextCache::Line TextCache::line(const std::string& text, int px, bool bold) {
-    if (text.empty() || px <= 0) return {};
+TextCache::Line TextCache::line(const std::string& whole, int px, bool bold) {
+    if (whole.empty() || px <= 0) return {};
+    const std::string text = cut(whole, kMaxLine);
     std::string key = std::to_string(px) + (bold ? "b:" : ":") + text;
     auto it = lines_.find(key);
     if (it != lines_.end()) {
@@ -118,8 +129,9 @@ int TextCache::lineSkip(int px, bool bold) {
     return f ? TTF_FontLineSkip(f) : px;
 }
 
-std::vector<std::string> TextCache::layout(const std::string& text, int px, bool bold, int wrapWidth) {
+std::vector<std::string> TextCache::layout(const std::string& whole, int px, bool bold, int wrapWidth) {
     std::vector<std::string> out;
+    const std::string text = cut(whole, kMaxText);
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);

@@ -7,6 +7,7 @@
 #include "backend/Headless.h"
 #include "backend/Images.h"
 #include "backend/Tessellator.h"
+#include "backend/TextCache.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Library.h"
 #include "runtime/Raster.h"
@@ -337,11 +338,76 @@ TEST_F(Pixels, ImageFilesReplaceThePlaceholderAndAMissingOneKeepsIt) {
     missing->setImage((dir / "nowhere.png").string());
     h.stage().addChild(missing);
     // stretched over the placeholder's rectangle, label and all
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(inked({150, 170, 100, 60}), 64 * 32);
+    h.screenPixels();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("nowhere.png"), std::string::npos) << err;
+    EXPECT_EQ(err.find("nowhere.png"), err.rfind("nowhere.png")) << "said once";
     auto px = h.screenPixels();
     for (int y = 185; y < 215; y += 3)
         for (int x = 170; x < 230; x += 3) EXPECT_EQ(rgb(px->getPixel32(x, y)), 0x00ffffu);
     EXPECT_EQ(at(400, 200), 0xff0000u);
+}
+
+TEST_F(Pixels, WithoutItsFontTheGameGoesOnWithoutText) {
+    auto b = box(0x0000ff, 200, 60);
+    b->setPosition(480, 360);
+    b->setLabel("HELLO", 0xffffff, 30);
+    h.stage().addChild(b);
+    ::testing::internal::CaptureStderr();
+    backend::Fonts::get().setPath("/no/such/font.ttf");
+    auto px = h.screenPixels();
+    backend::Fonts::get().setPath(QUORVEL_FONT);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("font '/no/such/font.ttf' cannot be opened"), std::string::npos) << err;
+    EXPECT_EQ(rgb(px->getPixel32(400, 350)), 0x0000ffu);
+    int white = 0;
+    for (int y = 330; y < 390; ++y)
+        for (int x = 380; x < 580; ++x) white += rgb(px->getPixel32(x, y)) != 0x0000ff;
+    EXPECT_EQ(white, 0);
+}
+
+TEST_F(Pixels, RunawayTextIsCutShort) {
+    auto t = std::make_shared<TextField>();
+    t->setBox(400, 300);
+    t->setText(std::string(300000, 'w'));
+    h.stage().addChild(t);
+    auto l = box(0x00ff00, 20, 20);
+    l->setPosition(700, 100);
+    l->setLabel(std::string(100000, 'm') + "\xc3\xa9");
+    h.stage().addChild(l);
+    EXPECT_GT(inked({0, 0, 400, 300}), 100);
+}
+
+TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
+    auto png = [](uint32_t w, uint32_t h) {
+        std::string b = "\x89PNG\r\n\x1a\n";
+        b += std::string("\0\0\0\x0dIHDR", 8);
+        for (uint32_t v : {w, h})
+            for (int s = 24; s >= 0; s -= 8) b += char((v >> s) & 0xff);
+        b += std::string("\x08\x06\0\0\0", 5);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {"small png", png(640, 480), true},
+        {"png, huge both ways", png(100000, 100000), false},
+        {"png, one side too long", png(20000, 2), false},
+        {"gif", std::string("GIF89a\xff\xff\xff\xff", 10), false},
+        {"jpeg", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), false},
+        {"bmp", std::string("BM") + std::string(16, '\0') + std::string("\x00\x00\x01\x00\x00\x00\x01\x00", 8), false},
+        {"something else", "plain text", true},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(backend::Images::sizeAcceptable(c.bytes), c.ok) << c.what;
+        if (!c.ok) {
+            EXPECT_EQ(backend::Images::decode(c.bytes), nullptr) << c.what;
+        }
+    }
 }
 
 TEST(Headless, ItemPicturesAndDecodedImagesGetRealPixels) {

@@ -22,6 +22,33 @@ std::string slurp(const fs::path& p) {
 
 }  // namespace
 
+// What a player sees when the game cannot start: one clear line, and an exit code.
+TEST(WindowBinary, StartupFailuresSayWhy) {
+    fs::path bin = fs::path(QUORVEL_BINARY_DIR) / "quorvel";
+    if (!fs::exists(bin)) GTEST_SKIP() << "no game binary at " << bin;
+    fs::path dir = fs::temp_directory_path() / ("quorvel-fail-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "art");
+    std::ofstream(dir / "art" / "broken.json") << R"({"symbols": {"quorvel.Broken": {"color": "pink"}}})";
+    struct Case {
+        const char* what;
+        std::string env;
+        std::string said;
+    } cases[] = {
+        {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "cannot open a window"},
+        {"broken art", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUORVEL_ASSETS='" + (dir / "art").string() + "'",
+         "broken.json: symbol 'quorvel.Broken'"},
+    };
+    for (auto& c : cases) {
+        fs::path err = dir / "stderr.txt";
+        std::string run = "HOME='" + dir.string() + "' XDG_DATA_HOME='" + dir.string() + "' " + c.env + " '" +
+                          bin.string() + "' --frames 5 2>'" + err.string() + "'";
+        int rc = std::system(run.c_str());
+        EXPECT_NE(rc, 0) << c.what;
+        EXPECT_NE(slurp(err).find(c.said), std::string::npos) << c.what << ": " << slurp(err);
+    }
+    fs::remove_all(dir);
+}
+
 // The game binary in a real X window: it runs two seconds, writes what its
 // window shows, and ends cleanly.
 TEST(WindowBinary, OpensAWindowThatShowsSomething) {
