@@ -41,8 +41,6 @@ Headless::Headless(HeadlessOptions opts) {
     if (sdl_) {
         renderer_ = std::make_unique<SdlRenderer>(sdl_, true);
         raster_ = std::make_unique<SdlRaster>(*renderer_);
-        previousRaster_ = runtime::Raster::current();
-        runtime::Raster::install(raster_.get());
     }
     runtime::RuntimeConfig cfg;
     cfg.storeDir = storeDir_;
@@ -58,7 +56,6 @@ Headless::Headless(HeadlessOptions opts) {
 
 Headless::~Headless() {
     rt_.reset();
-    if (raster_ && runtime::Raster::current() == raster_.get()) runtime::Raster::install(previousRaster_);
     raster_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);

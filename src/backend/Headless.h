@@ -4,7 +4,6 @@
 #include <string>
 
 #include "runtime/Bitmap.h"
-#include "runtime/Raster.h"
 #include "runtime/Runtime.h"
 
 struct SDL_Surface;
@@ -58,7 +57,6 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlRaster> raster_;
-    runtime::Raster* previousRaster_ = nullptr;
     std::unique_ptr<runtime::Runtime> rt_;
     std::filesystem::path storeDir_;
     bool ownStoreDir_ = false;

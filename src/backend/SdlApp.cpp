@@ -11,7 +11,6 @@
 #include "backend/MixerSound.h"
 #include "backend/SdlRaster.h"
 #include "backend/SdlRenderer.h"
-#include "runtime/Raster.h"
 
 namespace backend {
 
@@ -57,7 +56,6 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl_, false);
     raster_ = std::make_unique<SdlRaster>(*renderer_);
-    runtime::Raster::install(raster_.get());
 
     runtime::RuntimeConfig cfg;
     cfg.storeDir = storeFolder();
@@ -75,7 +73,6 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
 SdlApp::~SdlApp() {
     // the game's objects go first; they may still hold sounds and textures
     rt_.reset();
-    if (raster_ && runtime::Raster::current() == raster_.get()) runtime::Raster::install(nullptr);
     raster_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);

@@ -113,28 +113,20 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& parentM, double 
 
     const auto* bm = dynamic_cast<const runtime::Bitmap*>(&o);
     const auto* tf = dynamic_cast<const runtime::TextField*>(&o);
-    bool draws = !o.graphics().empty() || !o.label().empty() || !o.image().empty() || bm || (tf && (!tf->text().empty() || tf->hasBackground()));
+    bool draws = !o.graphics().empty() || !o.label().empty() || !o.image().empty() || bm ||
+                 (tf && (!tf->text().empty() || tf->hasBackground()));
     if (draws) {
         Item it;
-        it.obj = &o;
-        it.stamp = o.changeStamp();
-        it.m = m;
-        it.alpha = alpha;
-        it.ct = ct;
+        it.sig = {&o, o.changeStamp(), m, alpha, ct, nullptr, 0};
         if (bm && bm->bitmapData()) {
-            it.content = bm->bitmapData().get();
-            it.version = bm->bitmapData()->version();
-            if (walk.watch) walk.watch->push_back({bm->bitmapData(), it.version});
+            it.sig.content = bm->bitmapData().get();
+            it.sig.version = bm->bitmapData()->version();
+            if (walk.watch) walk.watch->push_back({bm->bitmapData(), it.sig.version});
         }
         Geometry& g = walk.cache[&o];
-        if (g.stamp != it.stamp || !(g.m == m) || g.alpha != alpha || !(g.ct == ct) || g.content != it.content ||
-            g.version != it.version || g.lastFrame == 0) {
-            g.stamp = it.stamp;
-            g.m = m;
-            g.alpha = alpha;
-            g.ct = ct;
-            g.content = it.content;
-            g.version = it.version;
+        if (!g.built || !(g.sig == it.sig)) {
+            g.sig = it.sig;
+            g.built = true;
             build(o, g);
         }
         g.lastFrame = frame_ + 1;
@@ -149,7 +141,7 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& parentM, double 
 void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
     g.tris.clear();
     g.quads.clear();
-    const Matrix& m = g.m;
+    const Matrix& m = g.sig.m;
     bool imageShown = false;
     if (!o.image().empty()) {
         if (auto img = Images::file(o.image())) {
@@ -160,7 +152,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
         }
     }
     if (!imageShown)
-        for (const auto& p : o.graphics().primitives()) Tessellator::add(g.tris, p, m, g.alpha, g.ct);
+        for (const auto& p : o.graphics().primitives()) Tessellator::add(g.tris, p, m, g.sig.alpha, g.sig.ct);
     if (const auto* bm = dynamic_cast<const runtime::Bitmap*>(&o)) {
         if (bm->bitmapData()) addBitmapQuad(g, bm->bitmapData(), bm->ownBounds(), bm->smoothing());
     }
@@ -170,7 +162,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
             runtime::Primitive bg;
             bg.v = {0, 0, box.width, box.height};
             bg.color = tf->backgroundColor();
-            Tessellator::add(g.tris, bg, m, g.alpha, g.ct);
+            Tessellator::add(g.tris, bg, m, g.sig.alpha, g.sig.ct);
         }
         int align = tf->align() == runtime::TextAlign::Center ? 1 : tf->align() == runtime::TextAlign::Right ? 2 : 0;
         addText(g, tf->text(), tf->fontSize(), tf->bold(), tf->textColor(), align, box, true, tf->wordWrap());
@@ -203,7 +195,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
 void SdlRenderer::addText(Geometry& g, const std::string& text, double size, bool bold, uint32_t rgb, int align,
                           const Rect& box, bool field, bool wrap) {
     if (text.empty() || !(size > 0)) return;
-    const Matrix& m = g.m;
+    const Matrix& m = g.sig.m;
     double s = std::sqrt(std::fabs(m.determinant()));
     int px = int(std::lround(std::clamp(size * s, 1.0, 512.0)));
     double unit = s > 0 ? 1.0 / s : 1;  // local units per pixel
@@ -212,7 +204,7 @@ void SdlRenderer::addText(Geometry& g, const std::string& text, double size, boo
     double skip = text_.lineSkip(px, bold) * unit;
     double total = skip * double(lines.size());
     double y = field ? box.y + kTextGutter : box.y + box.height / 2 - total / 2;
-    SDL_Color col = Tessellator::color(rgb, g.alpha, g.ct);
+    SDL_Color col = Tessellator::color(rgb, g.sig.alpha, g.sig.ct);
     Rect clip = field ? box : Rect{-1e9, -1e9, 2e9, 2e9};
     for (const auto& ln : lines) {
         TextCache::Line tex = text_.line(ln, px, bold);
@@ -263,9 +255,9 @@ void SdlRenderer::addBitmapQuad(Geometry& g, const std::shared_ptr<runtime::Bitm
     Quad q;
     q.bitmap = data;
     q.smoothing = smoothing;
-    q.alpha = g.alpha;
-    q.ct = g.ct;
-    const Matrix& m = g.m;
+    q.alpha = g.sig.alpha;
+    q.ct = g.sig.ct;
+    const Matrix& m = g.sig.m;
     q.pos[0] = fp(m.apply({local.x, local.y}));
     q.pos[1] = fp(m.apply({local.right(), local.y}));
     q.pos[2] = fp(m.apply({local.right(), local.bottom()}));
@@ -367,12 +359,12 @@ void SdlRenderer::buildUnderlay(const std::vector<Item>& items, int k) {
 std::vector<SDL_Rect> SdlRenderer::diff(const std::vector<Item>& cur, int& firstChanged) const {
     std::unordered_map<const DisplayObject*, int> oldIndex;
     oldIndex.reserve(prev_.size() * 2);
-    for (int j = 0; j < int(prev_.size()); ++j) oldIndex[prev_[j].obj] = j;
+    for (int j = 0; j < int(prev_.size()); ++j) oldIndex[prev_[j].sig.obj] = j;
     // drawings unchanged since the last frame, with their old places
     std::vector<std::pair<int, int>> cand;
     cand.reserve(cur.size());
     for (int i = 0; i < int(cur.size()); ++i) {
-        auto f = oldIndex.find(cur[i].obj);
+        auto f = oldIndex.find(cur[i].sig.obj);
         if (f != oldIndex.end() && prev_[f->second].same(cur[i])) cand.push_back({i, f->second});
     }
     // keep the longest run that is still in the old order; whatever moved past

@@ -72,14 +72,21 @@ private:
         SDL_Color color{255, 255, 255, 255};
         SDL_FPoint pos[4], uv[4];
     };
-    // What an object draws, in pixels, for one transform.
-    struct Geometry {
+    // Everything an object's pixels depend on: equal signatures draw equal pixels.
+    struct Signature {
+        const runtime::DisplayObject* obj = nullptr;
         uint64_t stamp = 0;
         runtime::Matrix m;
         double alpha = 0;
         runtime::ColorTransform ct;
-        const void* content = nullptr;
+        const void* content = nullptr;  // a bitmap's pixels
         uint64_t version = 0;
+        bool operator==(const Signature&) const = default;
+    };
+    // What an object draws, in pixels, for one signature.
+    struct Geometry {
+        Signature sig;
+        bool built = false;
         std::vector<SDL_Vertex> tris;
         bool opaque = false;  // every figure fully opaque: drawn without blending
         std::vector<Quad> quads;
@@ -87,21 +94,12 @@ private:
         uint64_t lastFrame = 0;
     };
     using GeometryCache = std::unordered_map<const runtime::DisplayObject*, Geometry>;
-    // One object's drawing in a frame; equal items draw equal pixels.
+    // One object's drawing in a frame.
     struct Item {
-        const runtime::DisplayObject* obj = nullptr;
-        uint64_t stamp = 0;
-        runtime::Matrix m;
-        double alpha = 0;
-        runtime::ColorTransform ct;
-        const void* content = nullptr;
-        uint64_t version = 0;
+        Signature sig;
         SDL_Rect box{0, 0, 0, 0};
         const Geometry* geom = nullptr;  // valid during the frame that built it
-        bool same(const Item& o) const {
-            return obj == o.obj && stamp == o.stamp && m == o.m && alpha == o.alpha && ct == o.ct &&
-                   content == o.content && version == o.version;
-        }
+        bool same(const Item& o) const { return sig == o.sig; }
     };
     struct Watched {
         std::weak_ptr<runtime::BitmapData> data;
