@@ -1,7 +1,15 @@
 #include "backend/Headless.h"
 
+#include <cstdio>
+#include <cstring>
 #include <random>
 
+#include <SDL.h>
+
+#include "backend/Images.h"
+#include "backend/SdlRaster.h"
+#include "backend/SdlRenderer.h"
+#include "runtime/Bitmap.h"
 #include "runtime/Library.h"
 
 namespace backend {
@@ -25,6 +33,15 @@ Headless::Headless(HeadlessOptions opts) {
         storeDir_ = freshTempDir();
         ownStoreDir_ = true;
     }
+    // the window's renderer in software, on a screen-sized surface: no display needed
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, opts.screenWidth), std::max(1, opts.screenHeight), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) std::fprintf(stderr, "quorvel: no software renderer (%s); nothing is drawn\n", SDL_GetError());
+    if (sdl_) {
+        renderer_ = std::make_unique<SdlRenderer>(sdl_, true);
+        raster_ = std::make_unique<SdlRaster>(*renderer_);
+    }
     runtime::RuntimeConfig cfg;
     cfg.storeDir = storeDir_;
     cfg.seed = opts.seed;
@@ -41,6 +58,10 @@ Headless::Headless(HeadlessOptions opts) {
 
 Headless::~Headless() {
     rt_.reset();
+    raster_.reset();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
     if (ownStoreDir_) {
         std::error_code ec;
         std::filesystem::remove_all(storeDir_, ec);
@@ -65,6 +86,23 @@ void Headless::tapAt(double x, double y) {
     down(x, y);
     up(x, y);
     frames(1);
+}
+
+std::shared_ptr<runtime::BitmapData> Headless::screenPixels() {
+    if (!renderer_) return nullptr;
+    renderer_->render(stage());
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!renderer_->readFrame(px, w, h)) return nullptr;
+    auto data = std::make_shared<runtime::BitmapData>(w, h, false, 0);
+    std::memcpy(data->pixels().data(), px.data(), px.size() * 4);
+    data->touch();
+    return data;
+}
+
+bool Headless::screenshot(const std::string& path) {
+    auto px = screenPixels();
+    return px && Images::savePng(px->pixels().data(), px->width(), px->height(), path);
 }
 
 }  // namespace backend

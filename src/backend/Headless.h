@@ -4,10 +4,17 @@
 #include <string>
 
 #include "runtime/Ads.h"
+#include "runtime/Bitmap.h"
 #include "runtime/Runtime.h"
 #include "runtime/WebView.h"
 
+struct SDL_Surface;
+struct SDL_Renderer;
+
 namespace backend {
+
+class SdlRenderer;
+class SdlRaster;
 
 struct HeadlessOptions {
     int screenWidth = 1280, screenHeight = 720;
@@ -43,7 +50,18 @@ public:
     // Press and release at a stage point, then one frame.
     void tapAt(double x, double y);
 
+    // The screen as a player would see it now (the window's renderer, in
+    // software), written as a PNG; false when the file cannot be written.
+    bool screenshot(const std::string& path);
+    // The screen's pixels now, ARGB.
+    std::shared_ptr<runtime::BitmapData> screenPixels();
+    SdlRenderer& renderer() { return *renderer_; }
+
 private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlRaster> raster_;
     std::unique_ptr<runtime::Runtime> rt_;
     std::filesystem::path storeDir_;
     bool ownStoreDir_ = false;

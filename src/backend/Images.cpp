@@ -1,0 +1,117 @@
+#include "backend/Images.h"
+
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace backend {
+
+namespace {
+
+// Bigger pictures are refused before decoding: a few bytes can claim gigabytes.
+constexpr long kMaxSide = 8192;
+constexpr long kMaxPixels = 4096L * 4096L;
+
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint16_t be16(const unsigned char* p) { return uint16_t(p[0] << 8 | p[1]); }
+uint16_t le16(const unsigned char* p) { return uint16_t(p[1] << 8 | p[0]); }
+
+}  // namespace
+
+bool Images::sizeAcceptable(const std::string& bytes) {
+    auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t n = bytes.size();
+    long w = -1, h = -1;
+    if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        w = be32(b + 16);
+        h = be32(b + 20);
+    } else if (n >= 10 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
+        w = le16(b + 6);
+        h = le16(b + 8);
+    } else if (n >= 4 && b[0] == 0xff && b[1] == 0xd8) {
+        // JPEG: the first start-of-frame marker holds the size
+        for (size_t i = 2; i + 9 < n;) {
+            if (b[i] != 0xff) { ++i; continue; }
+            unsigned char m = b[i + 1];
+            if (m == 0xff) { ++i; continue; }
+            if (m == 0xd8 || (m >= 0xd0 && m <= 0xd7) || m == 0x01) { i += 2; continue; }
+            if (m >= 0xc0 && m <= 0xcf && m != 0xc4 && m != 0xc8 && m != 0xcc) {
+                h = be16(b + i + 5);
+                w = be16(b + i + 7);
+                break;
+            }
+            i += 2 + be16(b + i + 2);
+        }
+    } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+        auto le32 = [](const unsigned char* p) { return int32_t(uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]); };
+        w = std::abs(long(le32(b + 18)));
+        h = std::abs(long(le32(b + 22)));
+    }
+    if (w < 0) return true;  // another format: its decoder decides
+    return w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
+}
+
+namespace {
+
+std::shared_ptr<runtime::BitmapData> fromSurface(SDL_Surface* loaded) {
+    if (!loaded) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return nullptr;
+    auto data = std::make_shared<runtime::BitmapData>(s->w, s->h, true, 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&data->pixels()[size_t(y) * s->w], static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
+                    size_t(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    data->touch();
+    return data;
+}
+
+}  // namespace
+
+std::shared_ptr<runtime::BitmapData> Images::decode(const std::string& bytes) {
+    if (bytes.empty() || !sizeAcceptable(bytes)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return nullptr;
+    return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::shared_ptr<runtime::BitmapData> Images::file(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<runtime::BitmapData>> cache;
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[65536];
+        for (size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, got);
+        std::fclose(f);
+    }
+    std::shared_ptr<runtime::BitmapData> data;
+    const char* why = nullptr;
+    if (bytes.empty()) why = "missing or empty";
+    else if (!sizeAcceptable(bytes)) why = "too large";
+    else if (!(data = decode(bytes))) why = IMG_GetError();
+    if (!data)
+        std::fprintf(stderr, "quorvel: image '%s' cannot be loaded (%s); its placeholder is shown instead\n",
+                     path.c_str(), why);
+    cache[path] = data;
+    return data;
+}
+
+bool Images::savePng(const uint32_t* argb, int w, int h, const std::string& path) {
+    if (w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "quorvel: cannot write '%s' (%s)\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace backend

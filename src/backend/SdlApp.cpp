@@ -1,0 +1,247 @@
+#include "backend/SdlApp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "backend/FrameClock.h"
+#include "backend/Images.h"
+#include "backend/MixerSound.h"
+#include "backend/SdlRaster.h"
+#include "backend/SdlRenderer.h"
+
+namespace backend {
+
+namespace {
+
+std::filesystem::path storeFolder() {
+    if (char* p = SDL_GetPrefPath("Quorvel", "quorvel")) {
+        std::filesystem::path dir(p);
+        SDL_free(p);
+        return dir;
+    }
+    auto dir = std::filesystem::temp_directory_path() / "quorvel-store";
+    std::fprintf(stderr, "quorvel: no folder for saved games (%s); saving in %s\n", SDL_GetError(), dir.c_str());
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+}  // namespace
+
+SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quorvel: cannot open a window: %s\n", SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width, opts_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::fprintf(stderr, "quorvel: cannot open a window: %s\n", SDL_GetError());
+        return;
+    }
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (opts_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    sdl_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!sdl_ && !opts_.software) {
+        std::fprintf(stderr, "quorvel: no accelerated drawing (%s); drawing in software\n", SDL_GetError());
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!sdl_) {
+        std::fprintf(stderr, "quorvel: cannot draw in the window: %s\n", SDL_GetError());
+        return;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, false);
+    raster_ = std::make_unique<SdlRaster>(*renderer_);
+
+    runtime::RuntimeConfig cfg;
+    cfg.storeDir = storeFolder();
+    rt_ = std::make_unique<runtime::Runtime>(cfg);
+    if (auto sound = MixerSound::open()) rt_->setSound(std::move(sound));
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    auto& dev = rt_->device();
+    dev.osName = SDL_GetPlatform();
+    dev.screenWidth = pw;
+    dev.screenHeight = ph;
+    rt_->stage().setViewport(pw, ph);
+}
+
+SdlApp::~SdlApp() {
+    // the game's objects go first; they may still hold sounds and textures
+    rt_.reset();
+    raster_.reset();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlApp::setActive(bool on) {
+    if (on == active_) return;
+    active_ = on;
+    if (on) rt_->activate();
+    else rt_->deactivate();
+}
+
+void SdlApp::resized() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    rt_->stage().setViewport(pw, ph);
+    renderer_->invalidate();
+}
+
+void SdlApp::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "quorvel: cannot switch full screen: %s\n", SDL_GetError());
+    // without a window manager nobody gives the window its old size back
+    else if (full && windowedW_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    resized();
+}
+
+void SdlApp::handle(const SDL_Event& e) {
+    auto& stage = rt_->stage();
+    auto toStage = [&](double wx, double wy) {
+        // window coordinates to pixels (they differ on high-density screens)
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+        return stage.screenToStage(wx * pw / std::max(1, ww), wy * ph / std::max(1, wh));
+    };
+    auto fingerToStage = [&](float fx, float fy) {
+        int pw = 1, ph = 1;
+        SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+        return stage.screenToStage(double(fx) * pw, double(fy) * ph);
+    };
+    switch (e.type) {
+    case SDL_QUIT:
+        running_ = false;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+        case SDL_WINDOWEVENT_EXPOSED: draw(true); break;
+        case SDL_WINDOWEVENT_LEAVE: stage.pointerLeave(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; setActive(!minimized_); break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; setActive(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; setActive(focused_); break;
+        case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+        default: break;
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
+            toggleFullscreen();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            auto p = toStage(e.button.x, e.button.y);
+            stage.pointerDown(p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            auto p = toStage(e.button.x, e.button.y);
+            stage.pointerUp(p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+            auto p = toStage(e.motion.x, e.motion.y);
+            stage.pointerMove(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+        if (finger_ < 0) {
+            finger_ = e.tfinger.fingerId;
+            auto p = fingerToStage(e.tfinger.x, e.tfinger.y);
+            stage.pointerDown(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (e.tfinger.fingerId == finger_) {
+            auto p = fingerToStage(e.tfinger.x, e.tfinger.y);
+            stage.pointerMove(p.x, p.y);
+        }
+        break;
+    case SDL_FINGERUP:
+        if (e.tfinger.fingerId == finger_) {
+            finger_ = -1;
+            auto p = fingerToStage(e.tfinger.x, e.tfinger.y);
+            stage.pointerUp(p.x, p.y);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlApp::draw(bool force) {
+    bool changed = renderer_->render(rt_->stage());
+    if (changed || force) {
+        renderer_->present();
+        SDL_RenderPresent(sdl_);
+    }
+}
+
+void SdlApp::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void SdlApp::advance(int ticks) {
+    for (int i = 0; i < ticks && running_; ++i) {
+        rt_->tick();
+        ++frames_;
+        if (opts_.frames >= 0 && frames_ >= opts_.frames) running_ = false;
+    }
+    if (ticks <= 0) return;
+    bool awake = rt_->device().keepAwake;
+    if (awake != awake_) {
+        awake_ = awake;
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+    draw(false);
+}
+
+void SdlApp::step(int ticks) {
+    if (!ok()) return;
+    pollEvents();
+    advance(ticks);
+}
+
+int SdlApp::run() {
+    if (!ok()) return 1;
+    FrameClock clock;
+    draw(true);
+    while (running_) {
+        pollEvents();
+        if (!running_) break;
+        advance(clock.due());
+        if (!running_) break;
+        double wait = clock.secondsToNext();
+        SDL_Event e;
+        if (wait > 0 && SDL_WaitEventTimeout(&e, std::max(1, int(std::ceil(wait * 1000))))) handle(e);
+    }
+    if (!opts_.screenshot.empty() && !screenshot(opts_.screenshot)) return 1;
+    return 0;
+}
+
+bool SdlApp::screenshot(const std::string& path) {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    renderer_->render(rt_->stage());
+    return renderer_->readFrame(px, w, h) && Images::savePng(px.data(), w, h, path);
+}
+
+}  // namespace backend

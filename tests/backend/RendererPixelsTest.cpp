@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "backend/Headless.h"
+#include "backend/Images.h"
+#include "backend/Tessellator.h"
+#include "backend/TextCache.h"
+#include "runtime/Bitmap.h"
+#include "runtime/Library.h"
+#include "runtime/Raster.h"
+#include "runtime/TextField.h"
+
+using namespace runtime;
+
+namespace {
+
+backend::HeadlessOptions screen(int w, int h) {
+    backend::HeadlessOptions o;
+    o.screenWidth = w;
+    o.screenHeight = h;
+    o.loadArt = false;
+    return o;
+}
+
+uint32_t rgb(uint32_t argb) { return argb & 0xffffff; }
+
+// Colour distance, channel by channel.
+int distance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+    return d;
+}
+
+Ptr<Container> box(uint32_t color, double w, double h, double alpha = 1) {
+    auto c = std::make_shared<Container>();
+    c->graphics().beginFill(color, alpha);
+    c->graphics().drawRect(-w / 2, -h / 2, w, h);
+    return c;
+}
+
+// A 960 x 720 screen, so stage units are pixels, over a grey floor.
+class Pixels : public ::testing::Test {
+protected:
+    backend::Headless h{screen(960, 720)};
+    void SetUp() override {
+        auto floor = std::make_shared<Shape>();
+        floor->graphics().beginFill(0x404040);
+        floor->graphics().drawRect(0, 0, 960, 720);
+        h.stage().addChild(floor);
+    }
+    uint32_t at(int x, int y) {
+        auto px = h.screenPixels();
+        return px ? rgb(px->getPixel32(x, y)) : 0xdeadbeef;
+    }
+    // How many pixels of the box differ from the floor.
+    int inked(Rect r) {
+        auto px = h.screenPixels();
+        int n = 0;
+        for (int y = int(r.y); y < int(r.bottom()); ++y)
+            for (int x = int(r.x); x < int(r.right()); ++x) n += rgb(px->getPixel32(x, y)) != 0x404040;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(Pixels, ShapesColoursRotationAndAlpha) {
+    auto red = box(0xff0000, 100, 60);
+    red->setPosition(150, 150);
+    h.stage().addChild(red);
+    // a 100 x 20 bar turned upright
+    auto bar = box(0x00ff00, 100, 20);
+    bar->setPosition(400, 150);
+    bar->setRotation(90);
+    h.stage().addChild(bar);
+    auto half = box(0x0000ff, 100, 100, 0.5);
+    half->setPosition(650, 150);
+    h.stage().addChild(half);
+    auto ghost = box(0xffffff, 50, 50);
+    ghost->setPosition(800, 150);
+    ghost->setAlpha(0.5);
+    auto inner = box(0xffffff, 20, 20);
+    ghost->addChild(inner);
+    inner->setAlpha(0.5);  // alpha multiplies down the tree
+    h.stage().addChild(ghost);
+
+    EXPECT_EQ(at(150, 150), 0xff0000u);
+    EXPECT_EQ(at(105, 125), 0xff0000u);
+    EXPECT_EQ(at(95, 150), 0x404040u);
+    // upright: tall, not wide
+    EXPECT_EQ(at(400, 110), 0x00ff00u);
+    EXPECT_EQ(at(400, 190), 0x00ff00u);
+    EXPECT_EQ(at(440, 150), 0x404040u);
+    // half blue over grey
+    EXPECT_LE(distance(at(650, 150), 0x20209f), 2);
+    // 0.5 over grey, then 0.25 on top of that
+    uint32_t outer = at(785, 150), centre = at(800, 150);
+    EXPECT_LE(distance(outer, 0xa0a0a0), 2);
+    EXPECT_LE(distance(centre, 0xb8b8b8), 3);
+}
+
+TEST_F(Pixels, HiddenAndNegativeAlphaDrawNothing) {
+    struct Case {
+        const char* what;
+        void (*setup)(Container&);
+    } cases[] = {
+        {"invisible", [](Container& c) { c.setVisible(false); }},
+        {"negative alpha", [](Container& c) { c.setAlpha(-0.5); }},
+        {"zero alpha", [](Container& c) { c.setAlpha(0); }},
+        {"scaled flat", [](Container& c) { c.setScaleX(0); }},
+    };
+    for (auto& c : cases) {
+        auto parent = box(0xff0000, 80, 80);
+        parent->setPosition(480, 360);
+        parent->addChild(box(0x00ff00, 20, 20));
+        c.setup(*parent);
+        h.stage().addChild(parent);
+        EXPECT_EQ(at(480, 360), 0x404040u) << c.what;
+        EXPECT_EQ(at(450, 340), 0x404040u) << c.what;
+        h.stage().removeChild(parent.get());
+    }
+}
+
+TEST_F(Pixels, LabelIsDrawnCentredOverItsShape) {
+    auto b = box(0x202080, 200, 60);
+    b->setPosition(480, 360);
+    b->setLabel("HELLO", 0xffffff, 30);
+    h.stage().addChild(b);
+    auto px = h.screenPixels();
+    int white = 0;
+    double sx = 0, sy = 0;
+    for (int y = 330; y < 390; ++y)
+        for (int x = 380; x < 580; ++x)
+            if (distance(rgb(px->getPixel32(x, y)), 0xffffff) < 40) { ++white; sx += x; sy += y; }
+    ASSERT_GT(white, 100);
+    EXPECT_NEAR(sx / white, 480, 4);
+    EXPECT_NEAR(sy / white, 360, 5);
+    // the label turns with its object
+    b->setRotation(90);
+    px = h.screenPixels();
+    int tall = 0, wide = 0;
+    for (int y = 250; y < 470; ++y)
+        for (int x = 370; x < 590; ++x)
+            if (distance(rgb(px->getPixel32(x, y)), 0xffffff) < 40) {
+                tall += std::abs(y - 360) > 30;
+                wide += std::abs(x - 480) > 30;
+            }
+    EXPECT_GT(tall, 20);
+    EXPECT_EQ(wide, 0);
+}
+
+TEST_F(Pixels, TintsAndColourTransformsReachShapesAndLabels) {
+    auto b = box(0x808080, 100, 100);
+    b->setPosition(200, 200);
+    b->setTint(0x00ff00);
+    h.stage().addChild(b);
+    auto c = box(0x808080, 100, 100);
+    c->setPosition(400, 200);
+    ColorTransform ct;
+    ct.redMultiplier = 0.5;
+    ct.blueOffset = 100;
+    c->setColorTransform(ct);
+    h.stage().addChild(c);
+    // a parent's transform applies over its child's
+    auto parent = std::make_shared<Container>();
+    parent->setTint(0xff0000);
+    auto child = box(0xffffff, 60, 60);
+    child->setPosition(600, 200);
+    child->setLabel("X", 0x000000, 40);
+    parent->addChild(child);
+    h.stage().addChild(parent);
+
+    EXPECT_EQ(at(200, 200), 0x00ff00u);
+    EXPECT_LE(distance(at(400, 220), 0x4080e4), 1);
+    // the label takes the tint too: the whole child is solid red
+    EXPECT_EQ(inked({570, 170, 60, 60}), 60 * 60);
+    auto px = h.screenPixels();
+    for (int y = 175; y < 225; y += 5)
+        for (int x = 575; x < 625; x += 5) EXPECT_EQ(rgb(px->getPixel32(x, y)), 0xff0000u);
+}
+
+TEST_F(Pixels, FiguresFillWhatTheirHitTestsHold) {
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginFill(0xffcc00);
+    g.drawPolygon({100, 100, 300, 100, 200, 150, 300, 200, 100, 200});  // notched on the right
+    g.drawRing(500, 150, 60, 40);
+    g.drawFrame(650, 100, 200, 100, 10);
+    g.drawRoundRect(100, 300, 200, 100, 30);
+    g.endFill();
+    g.lineStyle(6, 0xff00ff);
+    g.moveTo(400, 300);
+    g.lineTo(600, 300);
+    g.lineTo(600, 400);
+    h.stage().addChild(s);
+    auto px = h.screenPixels();
+    // sample a grid: a drawn pixel where the figures hold the point, floor elsewhere,
+    // except within a pixel of an edge
+    int wrong = 0, checked = 0;
+    for (int y = 90; y < 420; y += 3)
+        for (int x = 90; x < 870; x += 3) {
+            bool edge = false;
+            bool inside = g.contains(x + 0.5, y + 0.5);
+            for (double dx : {-1.5, 1.5})
+                for (double dy : {-1.5, 1.5}) edge |= g.contains(x + 0.5 + dx, y + 0.5 + dy) != inside;
+            if (edge) continue;
+            ++checked;
+            bool drawn = rgb(px->getPixel32(x, y)) != 0x404040;
+            if (drawn != inside) {
+                ++wrong;
+                ADD_FAILURE() << "at " << x << "," << y << (inside ? " not drawn" : " drawn");
+            }
+        }
+    EXPECT_GT(checked, 20000);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Pixels, LayoutIsShownWholeAtTheTopAndCentred) {
+    struct Case {
+        int w, h;
+        int left, right, bottom;  // where the layout's corners land
+    } cases[] = {
+        {1280, 720, 160, 1120, 720},  // wide: bars left and right
+        {960, 1000, 0, 960, 720},     // tall: the layout keeps to the top
+        {480, 360, 0, 480, 360},      // half size
+    };
+    for (auto& c : cases) {
+        backend::Headless w(screen(c.w, c.h));
+        auto all = std::make_shared<Shape>();
+        all->graphics().beginFill(0xffffff);
+        all->graphics().drawRect(0, 0, 960, 720);
+        w.stage().addChild(all);
+        auto px = w.screenPixels();
+        ASSERT_EQ(px->width(), c.w);
+        EXPECT_EQ(rgb(px->getPixel32(c.left, 0)), 0xffffffu) << c.w << "x" << c.h;
+        EXPECT_EQ(rgb(px->getPixel32(c.right - 1, c.bottom - 1)), 0xffffffu) << c.w << "x" << c.h;
+        if (c.left > 0) {
+            EXPECT_EQ(rgb(px->getPixel32(c.left - 1, 10)), 0u);
+        }
+        if (c.bottom < c.h) {
+            EXPECT_EQ(rgb(px->getPixel32(10, c.bottom)), 0u);
+        }
+    }
+}
+
+TEST_F(Pixels, TextFieldWrapsAlignsAndStaysInItsBox) {
+    auto t = std::make_shared<TextField>();
+    t->setBox(200, 50);
+    t->setPosition(100, 100);
+    t->setFontSize(20);
+    t->setTextColor(0xffffff);
+    t->setBackground(true, 0x000080);
+    t->setText("many words that will wrap onto far more lines than the box has room for");
+    h.stage().addChild(t);
+    EXPECT_EQ(at(102, 147), 0x000080u);  // background
+    EXPECT_EQ(inked({100, 150, 200, 40}), 0);  // nothing past the box's bottom
+    EXPECT_GT(inked({100, 100, 200, 50}) - 0, 0);
+    auto px = h.screenPixels();
+    int right = 0;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (distance(rgb(px->getPixel32(x, y)), 0xffffff) < 60) right = std::max(right, x);
+    EXPECT_LE(right, 298);  // wrapped inside the gutter
+    EXPECT_GT(right, 230);
+
+    // right alignment puts the ink against the right edge
+    t->setWordWrap(false);
+    t->setText("ab");
+    t->setAlign(TextAlign::Right);
+    px = h.screenPixels();
+    int left = 999;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (distance(rgb(px->getPixel32(x, y)), 0xffffff) < 60) left = std::min(left, x);
+    EXPECT_GT(left, 260);
+}
+
+TEST_F(Pixels, SnapshotsOfSubtreesKeepColourAndTransparency) {
+    auto src = std::make_shared<Container>();
+    src->graphics().beginFill(0xff0000);
+    src->graphics().drawRect(0, 0, 10, 10);
+    src->graphics().beginFill(0x0000ff, 0.5);
+    src->graphics().drawRect(10, 0, 10, 10);
+    src->setPosition(500, 500);  // its own transform is not applied
+    src->setAlpha(0.1);
+    BitmapData bd(20, 10, true, 0);
+    bd.draw(*src);
+    EXPECT_EQ(bd.getPixel32(5, 5), 0xffff0000u);
+    // half blue over transparent stays pure blue at half alpha
+    uint32_t p = bd.getPixel32(15, 5);
+    EXPECT_NEAR(int(p >> 24), 128, 1);
+    EXPECT_EQ(p & 0xffffff, 0x0000ffu);
+
+    // an opaque target keeps what it held under the drawing
+    BitmapData black(30, 10, false, 0xff000000);
+    Matrix shift = Matrix::translation(5, 0);
+    black.draw(*src, &shift);
+    EXPECT_EQ(black.getPixel32(2, 5), 0xff000000u);
+    EXPECT_EQ(black.getPixel32(8, 5), 0xffff0000u);
+    EXPECT_LE(distance(black.getPixel32(20, 5), 0x000080), 1);
+    EXPECT_EQ(black.getPixel32(20, 5) >> 24, 0xffu);
+}
+
+TEST_F(Pixels, BitmapsShowAndFollowPixelChanges) {
+    auto data = std::make_shared<BitmapData>(40, 40, false, 0xff00ff00);
+    auto bm = std::make_shared<Bitmap>(data);
+    bm->setPosition(300, 300);
+    bm->setScale(2);
+    h.stage().addChild(bm);
+    EXPECT_EQ(at(340, 340), 0x00ff00u);
+    EXPECT_EQ(at(381, 340), 0x404040u);
+    data->fillRect({0, 0, 40, 40}, 0xffff0000);
+    EXPECT_EQ(at(340, 340), 0xff0000u);
+    // offsets are baked into the pixels
+    ColorTransform ct;
+    ct.redMultiplier = 0;
+    ct.blueOffset = 255;
+    bm->setColorTransform(ct);
+    EXPECT_EQ(at(340, 340), 0x0000ffu);
+    data->dispose();
+    EXPECT_EQ(at(340, 340), 0x404040u);
+}
+
+TEST_F(Pixels, ImageFilesReplaceThePlaceholderAndAMissingOneKeepsIt) {
+    auto dir = h.storeDir();
+    std::vector<uint32_t> pic(16 * 8, 0xff00ffff);
+    ASSERT_TRUE(backend::Images::savePng(pic.data(), 16, 8, (dir / "pic.png").string()));
+    auto withImage = box(0xff0000, 64, 32);
+    withImage->setPosition(200, 200);
+    withImage->setLabel("placeholder", 0xffffff, 12);
+    withImage->setImage((dir / "pic.png").string());
+    h.stage().addChild(withImage);
+    auto missing = box(0xff0000, 64, 32);
+    missing->setPosition(400, 200);
+    missing->setImage((dir / "nowhere.png").string());
+    h.stage().addChild(missing);
+    // stretched over the placeholder's rectangle, label and all
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(inked({150, 170, 100, 60}), 64 * 32);
+    h.screenPixels();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("nowhere.png"), std::string::npos) << err;
+    EXPECT_EQ(err.find("nowhere.png"), err.rfind("nowhere.png")) << "said once";
+    auto px = h.screenPixels();
+    for (int y = 185; y < 215; y += 3)
+        for (int x = 170; x < 230; x += 3) EXPECT_EQ(rgb(px->getPixel32(x, y)), 0x00ffffu);
+    EXPECT_EQ(at(400, 200), 0xff0000u);
+}
+
+TEST_F(Pixels, WithoutItsFontTheGameGoesOnWithoutText) {
+    auto b = box(0x0000ff, 200, 60);
+    b->setPosition(480, 360);
+    b->setLabel("HELLO", 0xffffff, 30);
+    h.stage().addChild(b);
+    ::testing::internal::CaptureStderr();
+    backend::Fonts::get().setPath("/no/such/font.ttf");
+    auto px = h.screenPixels();
+    backend::Fonts::get().setPath(QUORVEL_FONT);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("font '/no/such/font.ttf' cannot be opened"), std::string::npos) << err;
+    EXPECT_EQ(rgb(px->getPixel32(400, 350)), 0x0000ffu);
+    int white = 0;
+    for (int y = 330; y < 390; ++y)
+        for (int x = 380; x < 580; ++x) white += rgb(px->getPixel32(x, y)) != 0x0000ff;
+    EXPECT_EQ(white, 0);
+}
+
+TEST_F(Pixels, RunawayTextIsCutShort) {
+    auto t = std::make_shared<TextField>();
+    t->setBox(400, 300);
+    t->setText(std::string(300000, 'w'));
+    h.stage().addChild(t);
+    auto l = box(0x00ff00, 20, 20);
+    l->setPosition(700, 100);
+    l->setLabel(std::string(100000, 'm') + "\xc3\xa9");
+    h.stage().addChild(l);
+    EXPECT_GT(inked({0, 0, 400, 300}), 100);
+}
+
+TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
+    auto png = [](uint32_t w, uint32_t h) {
+        std::string b = "\x89PNG\r\n\x1a\n";
+        b += std::string("\0\0\0\x0dIHDR", 8);
+        for (uint32_t v : {w, h})
+            for (int s = 24; s >= 0; s -= 8) b += char((v >> s) & 0xff);
+        b += std::string("\x08\x06\0\0\0", 5);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {"small png", png(640, 480), true},
+        {"png, huge both ways", png(100000, 100000), false},
+        {"png, one side too long", png(20000, 2), false},
+        {"gif", std::string("GIF89a\xff\xff\xff\xff", 10), false},
+        {"jpeg", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), false},
+        {"bmp", std::string("BM") + std::string(16, '\0') + std::string("\x00\x00\x01\x00\x00\x00\x01\x00", 8), false},
+        {"something else", "plain text", true},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(backend::Images::sizeAcceptable(c.bytes), c.ok) << c.what;
+        if (!c.ok) {
+            EXPECT_EQ(backend::Images::decode(c.bytes), nullptr) << c.what;
+        }
+    }
+}
+
+TEST(Headless, ItemPicturesAndDecodedImagesGetRealPixels) {
+    backend::Headless h(screen(1280, 720));
+    auto& lib = Library::get();
+    lib.loadJson(nlohmann::json::parse(R"({"symbols": {"test.PixelPicture": {"size": [40, 20], "color": "#3366cc"}}})"),
+                 "pixel-test");
+    auto bd = lib.bitmapData("test.PixelPicture");
+    ASSERT_EQ(bd->width(), 40);
+    EXPECT_EQ(bd->getPixel32(2, 2), 0xff3366ccu);
+    // the symbol's name is its label: some pixels are not the fill
+    EXPECT_FALSE(bd->getColorBoundsRect(0xffffffff, 0xff3366cc, false).empty());
+
+    std::vector<uint32_t> pic(4, 0x80ff0000);
+    auto file = h.storeDir() / "p.png";
+    ASSERT_TRUE(backend::Images::savePng(pic.data(), 2, 2, file.string()));
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::string bytes;
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes += char(c);
+    std::fclose(f);
+    auto decoded = Raster::current()->decodeImage(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->getPixel32(1, 1), 0x80ff0000u);
+    EXPECT_EQ(Raster::current()->decodeImage("not an image"), nullptr);
+}
+
+TEST(Headless, ScreenshotWritesAPngOfTheScreen) {
+    backend::Headless h(screen(320, 240));
+    auto file = h.storeDir() / "shot.png";
+    EXPECT_TRUE(h.screenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_FALSE(h.screenshot((h.storeDir() / "no" / "such" / "dir.png").string()));
+}
+
+TEST(Tessellator, ConcavePolygonsCoverTheirAreaInEitherWinding) {
+    auto area = [](const std::vector<Point>& p, const std::vector<int>& tris) {
+        double a = 0;
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            Point A = p[tris[i]], B = p[tris[i + 1]], C = p[tris[i + 2]];
+            a += std::fabs((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x)) / 2;
+        }
+        return a;
+    };
+    std::vector<Point> notch{{0, 0}, {4, 0}, {2, 1}, {4, 2}, {0, 2}};  // area 6
+    std::vector<Point> star;
+    for (int i = 0; i < 10; ++i) {
+        double r = i % 2 ? 40 : 100, t = M_PI * i / 5;
+        star.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    double starArea = 0;
+    for (size_t i = 0; i < star.size(); ++i) {
+        auto& a = star[i];
+        auto& b = star[(i + 1) % star.size()];
+        starArea += (a.x * b.y - b.x * a.y) / 2;
+    }
+    for (auto poly : {notch, star}) {
+        double want = poly.size() == 5 ? 6 : std::fabs(starArea);
+        EXPECT_NEAR(area(poly, backend::Tessellator::triangulate(poly)), want, 1e-6);
+        std::reverse(poly.begin(), poly.end());
+        EXPECT_NEAR(area(poly, backend::Tessellator::triangulate(poly)), want, 1e-6);
+    }
+    // a crossed outline still gives triangles instead of hanging
+    std::vector<Point> bow{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    EXPECT_FALSE(backend::Tessellator::triangulate(bow).empty());
+}
