@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "MenusFixture.h"
+#include "TestImages.h"
 #include "quorvel/FXSounds.h"
 #include "quorvel/Settings.h"
 #include "quorvel/ui/ChapterMenu.h"
@@ -173,20 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Decodes "FAKEIMG <w> <h>" into a picture of that size; anything else is no image.
-class FakeRaster : public runtime::Raster {
-public:
-    void draw(runtime::BitmapData&, const runtime::DisplayObject&, const runtime::Matrix&,
-              const runtime::ColorTransform&, bool) override {}
-    std::shared_ptr<runtime::BitmapData> decodeImage(const std::string& bytes) override {
-        std::istringstream in(bytes);
-        std::string tag;
-        int w = 0, h = 0;
-        if (!(in >> tag >> w >> h) || tag != "FAKEIMG" || w <= 0 || h <= 0) return nullptr;
-        return std::make_shared<runtime::BitmapData>(w, h);
-    }
-};
-
 void writeFile(const std::filesystem::path& p, const std::string& text) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
@@ -197,23 +184,20 @@ void writeFile(const std::filesystem::path& p, const std::string& text) {
 class FeaturedTile : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = runtime::Raster::current();
-        runtime::Raster::install(&raster_);
         const char* env = std::getenv("QUORVEL_DATA");
         if (env) oldData_ = env;
         hadData_ = env != nullptr;
         setenv("QUORVEL_DATA", data_.path.c_str(), 1);
-        writeFile(data_.path / "moreGames" / "tile.jpg", "FAKEIMG 195 190");
-        writeFile(data_.path / "moreGames" / "big.jpg", "FAKEIMG 390 380");
+        writeFile(data_.path / "moreGames" / "tile.jpg", fixture::pngOf(195, 190));
+        writeFile(data_.path / "moreGames" / "big.jpg", fixture::pngOf(390, 380));
         writeFile(data_.path / "moreGames" / "notAnImage.jpg", "hello");
-        writeFile(data_.path / "elsewhere" / "tile.jpg", "FAKEIMG 195 190");
-        writeFile(data_.path / "outside.jpg", "FAKEIMG 195 190");
+        writeFile(data_.path / "elsewhere" / "tile.jpg", fixture::pngOf(195, 190));
+        writeFile(data_.path / "outside.jpg", fixture::pngOf(195, 190));
         std::filesystem::create_symlink(data_.path / "outside.jpg", data_.path / "moreGames" / "link.jpg");
         run_ = startGame();
     }
     void TearDown() override {
         run_.reset();
-        runtime::Raster::install(previous_);
         if (hadData_) setenv("QUORVEL_DATA", oldData_.c_str(), 1);
         else unsetenv("QUORVEL_DATA");
     }
@@ -228,8 +212,6 @@ protected:
         run_->h().down(b.x + b.width / 2, b.y + b.height / 2);
     }
 
-    FakeRaster raster_;
-    runtime::Raster* previous_ = nullptr;
     menus::TempDir data_;
     std::string oldData_;
     bool hadData_ = false;
@@ -291,8 +273,8 @@ TEST_F(FeaturedTile, WebPictureArrivesBetweenFramesAndOnlyTheLatestCounts) {
         r.body = body;
         return r;
     };
-    http().respond("https://img.example/old.jpg", answer("FAKEIMG 100 100"));
-    http().respond("https://img.example/new.jpg", answer("FAKEIMG 120 110"));
+    http().respond("https://img.example/old.jpg", answer(fixture::pngOf(100, 100)));
+    http().respond("https://img.example/new.jpg", answer(fixture::pngOf(120, 110)));
     int before = menu().featuredGame->numChildren();
     menu().showOutNow("https://store.example/old", "https://img.example/old.jpg");
     menu().showOutNow("https://store.example/new", "https://img.example/new.jpg");

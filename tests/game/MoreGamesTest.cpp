@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "GameFixture.h"
-#include "HeaderRaster.h"
+#include "TestImages.h"
 #include "LoopbackHttpServer.h"
 #include "quorvel/ExternalLinks.h"
 #include "quorvel/Settings.h"
@@ -124,7 +124,6 @@ protected:
         return false;
     }
 
-    fixture::HeaderRaster raster;
     std::unique_ptr<fixture::GameRun> run;
     std::unique_ptr<fixture::NetworkWait> net;
 };
@@ -134,7 +133,7 @@ TEST_F(MoreGamesTest, ServedListFillsTheScreenAndTheMenuTile) {
     const std::string store = "https://play.google.com/store/apps/details?id=com.example.served";
     server.route(kListPath, {200, moreGamesXml(store, server.base() + "/pictures/featured.png",
                                                "market://details?id=com.example.tile", "moreGames/195x190_sample1.jpg")});
-    server.route("/pictures/featured.png", {200, fixture::pngHeader(428, 274)});
+    server.route("/pictures/featured.png", {200, fixture::pngOf(428, 274)});
     start(&server);
 
     // opened before the list arrives: the bare screen, and a download button that does nothing
@@ -266,8 +265,8 @@ TEST_F(MoreGamesTest, OnlyWebAddressesAndStoreLinksAreOpened) {
 // Picture paths from a list are read only from inside the game's moreGames/ folder.
 TEST_F(MoreGamesTest, PicturePathsOutsideMoreGamesAreNotRead) {
     DataDir data;
-    data.write("outside.png", fixture::pngHeader(11, 11));
-    data.write("moreGames/inside.png", fixture::pngHeader(12, 12));
+    data.write("outside.png", fixture::pngOf(11, 11));
+    data.write("moreGames/inside.png", fixture::pngOf(12, 12));
     fs::create_symlink(data.dir / "outside.png", data.dir / "moreGames" / "link.png");
     const std::string abs = (data.dir / "outside.png").string();
     for (std::string path : std::vector<std::string>{"moreGames/../outside.png", "../outside.png", "outside.png", abs, "file://" + abs,
