@@ -292,9 +292,27 @@ void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
         if (software_ && !q.text) {
             // SDL's software renderer turns a whole quad into a scaled blit, whose
             // texels shift under a clip; lone triangles are mapped the same clipped
-            // or not, so a redrawn region matches the full frame
-            SDL_RenderGeometry(r_, tex, v, 4, idx, 3);
-            SDL_RenderGeometry(r_, tex, v, 4, idx + 3, 3);
+            // or not, so a redrawn region matches the full frame. Its textured
+            // triangles also read outside the texture once they grow large, so big
+            // bitmaps go in tiles of at most kTile texels a side.
+            constexpr int kTile = 256;
+            int nx = std::max(1, (q.bitmap->width() + kTile - 1) / kTile);
+            int ny = std::max(1, (q.bitmap->height() + kTile - 1) / kTile);
+            auto at = [&](double u, double w) {
+                // corners 0 (0,0), 1 (1,0), 3 (0,1): the quad is a parallelogram
+                SDL_FPoint p{float(q.pos[0].x + (q.pos[1].x - q.pos[0].x) * u + (q.pos[3].x - q.pos[0].x) * w),
+                             float(q.pos[0].y + (q.pos[1].y - q.pos[0].y) * u + (q.pos[3].y - q.pos[0].y) * w)};
+                SDL_FPoint t{float(q.uv[0].x + (q.uv[1].x - q.uv[0].x) * u + (q.uv[3].x - q.uv[0].x) * w),
+                             float(q.uv[0].y + (q.uv[1].y - q.uv[0].y) * u + (q.uv[3].y - q.uv[0].y) * w)};
+                return SDL_Vertex{p, col, t};
+            };
+            for (int j = 0; j < ny; ++j)
+                for (int i = 0; i < nx; ++i) {
+                    double u0 = double(i) / nx, u1 = double(i + 1) / nx, w0 = double(j) / ny, w1 = double(j + 1) / ny;
+                    SDL_Vertex t[4] = {at(u0, w0), at(u1, w0), at(u1, w1), at(u0, w1)};
+                    SDL_RenderGeometry(r_, tex, t, 4, idx, 3);
+                    SDL_RenderGeometry(r_, tex, t, 4, idx + 3, 3);
+                }
         } else {
             SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
         }

@@ -324,6 +324,26 @@ TEST_F(Pixels, BitmapsShowAndFollowPixelChanges) {
     EXPECT_EQ(at(340, 340), 0x404040u);
 }
 
+// A solved room's snapshot is a screen-sized bitmap zoomed past the edges; the
+// software renderer must draw it whole, seam-free, at every step of the zoom.
+TEST_F(Pixels, LargeBitmapsDrawWholeWhileTheyZoom) {
+    auto data = std::make_shared<BitmapData>(1200, 750, false, 0xff2060a0);
+    data->fillRect({600, 0, 600, 750}, 0xffa06020);
+    auto bm = std::make_shared<Bitmap>(data, true);
+    h.stage().addChild(bm);
+    for (double s : {0.96, 1.0, 1.2, 1.6667}) {
+        SCOPED_TRACE(s);
+        bm->setScale(s);
+        bm->setPosition((s - 1) * -425 - 175, 0);
+        double split = bm->x() + 600 * s;  // where the two halves meet on screen
+        for (int y : {0, 255, 256, 257, 511, 512, 719})
+            for (double x : {0.0, split - 3, split + 3, 959.0}) {
+                if (x < 0 || x > 959) continue;
+                EXPECT_EQ(at(int(x), y), x < split ? 0x2060a0u : 0xa06020u) << int(x) << "," << y;
+            }
+    }
+}
+
 TEST_F(Pixels, ImageFilesReplaceThePlaceholderAndAMissingOneKeepsIt) {
     auto dir = h.storeDir();
     std::vector<uint32_t> pic(16 * 8, 0xff00ffff);
