@@ -11,6 +11,8 @@
 #include "backend/MixerSound.h"
 #include "backend/SdlRaster.h"
 #include "backend/SdlRenderer.h"
+#include "runtime/Ads.h"
+#include "runtime/WebView.h"
 
 namespace backend {
 
@@ -61,6 +63,12 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
     cfg.storeDir = storeFolder();
     rt_ = std::make_unique<runtime::Runtime>(cfg);
     if (auto sound = MixerSound::open()) rt_->setSound(std::move(sound));
+    runtime::Runtime* rt = rt_.get();
+    rt_->setHttp(std::make_unique<runtime::CurlHttpClient>([rt](std::function<void()> f) { rt->post(std::move(f)); }));
+    rt_->setUrls(std::make_unique<runtime::SpawnUrlOpener>());
+    // there is no advert network or in-app browser on the desktop: stand-ins show where they would be
+    rt_->setService<runtime::AdService>(std::make_shared<runtime::PlaceholderAdService>());
+    rt_->setService<runtime::WebViewService>(std::make_shared<runtime::PlaceholderWebViewService>());
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     auto& dev = rt_->device();
