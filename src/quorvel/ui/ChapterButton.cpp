@@ -15,8 +15,7 @@ ChapterButton::ChapterButton() : runtime::MovieClip("ChapterButton") {
     complete = child("complete");
 }
 
-int ChapterButton::chapterNumber() const {
-    const std::string& t = num->text();
+int ChapterButton::numberIn(const std::string& t) {
     auto first = t.find('~');
     if (first == std::string::npos) return 0;
     auto second = t.find('~', first + 1);

@@ -18,7 +18,8 @@ public:
     std::shared_ptr<runtime::DisplayObject> complete;
 
     // The number between the tildes of `num` ("~12~" is 12); 0 when there is none.
-    int chapterNumber() const;
+    int chapterNumber() const { return numberIn(num->text()); }
+    static int numberIn(const std::string& numText);
 };
 
 }  // namespace quorvel::ui

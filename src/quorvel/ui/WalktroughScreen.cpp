@@ -5,6 +5,7 @@
 #include "quorvel/FXSounds.h"
 #include "quorvel/Main.h"
 #include "quorvel/Settings.h"
+#include "quorvel/ui/ChapterButton.h"
 #include "quorvel/ui/ChapterMenu.h"
 #include "quorvel/ui/MainMenu.h"
 #include "quorvel/ui/MoreMenu.h"
@@ -39,16 +40,6 @@ int completedChapters() {
     if (!Main::_instance) return 0;
     auto& c = Main::_instance->gameInfo()["curChapter"];
     return c.is_number_integer() ? c.get<int>() : 0;
-}
-
-// The number between the tildes of "~12~"; 0 when there is none.
-int chapterNumber(const std::string& num) {
-    auto a = num.find('~');
-    auto b = a == std::string::npos ? a : num.find('~', a + 1);
-    if (b == std::string::npos || b == a + 1 || b - a > 4) return 0;
-    std::string digits = num.substr(a + 1, b - a - 1);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
-    return std::stoi(digits);
 }
 
 }  // namespace
@@ -158,7 +149,7 @@ void WalktroughScreen::onEntryClick(Event* e) {
     auto* entry = e ? dynamic_cast<runtime::MovieClip*>(e->currentTarget) : nullptr;
     if (!entry || entry->currentFrame() != 1) return;
     auto num = entry->findChild<TextField>("num");
-    if (num) playVideo(chapterNumber(num->text()));
+    if (num) playVideo(ChapterButton::numberIn(num->text()));
 }
 
 void WalktroughScreen::playVideo(int n) {
