@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "quorvel/rooms/room20/PointerHold.h"
+#include "quorvel/rooms/PointerHold.h"
 #include "runtime/MovieClip.h"
 
 namespace quorvel::rooms::room20 {

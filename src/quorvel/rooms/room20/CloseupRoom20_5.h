@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "quorvel/rooms/room20/PointerHold.h"
+#include "quorvel/rooms/PointerHold.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Tween.h"
 

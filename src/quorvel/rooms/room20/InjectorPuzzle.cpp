@@ -3,7 +3,7 @@
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room20.h"
 #include "quorvel/rooms/room20/CloseupRoom20_3.h"
-#include "quorvel/rooms/room20/PointerDial.h"
+#include "quorvel/rooms/PointerDial.h"
 #include "quorvel/ui/Inventory.h"
 #include "runtime/Tween.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "quorvel/rooms/room20/DialTurn.h"
+#include "quorvel/rooms/DialTurn.h"
 #include "runtime/MovieClip.h"
 
 namespace quorvel::rooms::room20 {

@@ -3,7 +3,7 @@
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room20.h"
 #include "quorvel/rooms/room20/CloseupRoom20_1.h"
-#include "quorvel/rooms/room20/PointerDial.h"
+#include "quorvel/rooms/PointerDial.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "quorvel/rooms/room20/DialTurn.h"
-#include "quorvel/rooms/room20/PointerHold.h"
+#include "quorvel/rooms/DialTurn.h"
+#include "quorvel/rooms/PointerHold.h"
 #include "runtime/MovieClip.h"
 
 namespace quorvel::rooms::room20 {

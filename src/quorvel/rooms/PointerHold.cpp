@@ -1,9 +1,9 @@
-#include "quorvel/rooms/room20/PointerHold.h"
+#include "quorvel/rooms/PointerHold.h"
 
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 
-namespace quorvel::rooms::room20 {
+namespace quorvel::rooms {
 
 using runtime::Event;
 using runtime::MouseEvent;
@@ -42,4 +42,4 @@ void PointerHold::detach() {
     up_ = leave_ = off_ = 0;
 }
 
-}  // namespace quorvel::rooms::room20
+}  // namespace quorvel::rooms

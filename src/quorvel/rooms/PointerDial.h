@@ -1,7 +1,7 @@
 #pragma once
 #include "runtime/DisplayObject.h"
 
-namespace quorvel::rooms::room20 {
+namespace quorvel::rooms {
 
 // The turn that one pointer move gives a dial dragged about its centre.
 class PointerDial {
@@ -14,4 +14,4 @@ public:
     static double turnFor(double dx, double dy, double reference, double rotScale, double offset = 0);
 };
 
-}  // namespace quorvel::rooms::room20
+}  // namespace quorvel::rooms

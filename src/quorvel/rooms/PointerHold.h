@@ -5,7 +5,7 @@
 
 #include "runtime/DisplayObject.h"
 
-namespace quorvel::rooms::room20 {
+namespace quorvel::rooms {
 
 // A press held until the first release anywhere on the stage, the pointer
 // leaving the stage or the app going inactive, whichever comes first; it ends
@@ -33,4 +33,4 @@ private:
     size_t up_ = 0, leave_ = 0, off_ = 0;
 };
 
-}  // namespace quorvel::rooms::room20
+}  // namespace quorvel::rooms

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "quorvel/rooms/room20/PointerHold.h"
+#include "quorvel/rooms/PointerHold.h"
 
-namespace quorvel::rooms::room20 {
+namespace quorvel::rooms {
 
 // The turn of one of a puzzle's pointer dials: the pointer's moves are heard
 // only on the pressed area, and the first release anywhere ends the turn.
@@ -27,4 +27,4 @@ private:
     int index_ = 0;
 };
 
-}  // namespace quorvel::rooms::room20
+}  // namespace quorvel::rooms

@@ -1,6 +1,6 @@
-#include "quorvel/rooms/room20/DialTurn.h"
+#include "quorvel/rooms/DialTurn.h"
 
-namespace quorvel::rooms::room20 {
+namespace quorvel::rooms {
 
 void DialTurn::begin(int index, runtime::DisplayObject& area, std::function<void()> onMove,
                      std::function<void()> onEnd) {
@@ -22,4 +22,4 @@ void DialTurn::stopListening() {
     moveId_ = 0;
 }
 
-}  // namespace quorvel::rooms::room20
+}  // namespace quorvel::rooms

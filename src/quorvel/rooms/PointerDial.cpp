@@ -1,8 +1,8 @@
-#include "quorvel/rooms/room20/PointerDial.h"
+#include "quorvel/rooms/PointerDial.h"
 
 #include <cmath>
 
-namespace quorvel::rooms::room20 {
+namespace quorvel::rooms {
 
 double PointerDial::turn(const runtime::DisplayObject& space, const runtime::DisplayObject& dial, double reference,
                          double rotScale, double offset) {
@@ -17,4 +17,4 @@ double PointerDial::turnFor(double dx, double dy, double reference, double rotSc
     return diff * rotScale;
 }
 
-}  // namespace quorvel::rooms::room20
+}  // namespace quorvel::rooms
