@@ -217,6 +217,37 @@ TEST(IntroScreen, HelpOffersTheWalkthroughOfTheRoomOnEveryScreen) {
     }
 }
 
+// The buttons keep their place in the game's frame while the card moves with
+// the screen's width; they must still be drawn on the card.
+TEST(IntroScreen, HelpAndRateButtonsLieOnTheCardOnEveryScreen) {
+    struct Case {
+        int w, h;
+    };
+    fixture::FixtureRooms rooms(3);
+    for (Case k : {Case{1280, 720}, Case{1024, 768}, Case{1280, 1024}, Case{2400, 1080}}) {
+        backend::HeadlessOptions opts;
+        opts.screenWidth = k.w;
+        opts.screenHeight = k.h;
+        PanelRun run(opts);
+        run.enterPastTheBrief(3);
+        auto& intro = run.intro();
+        auto card = intro.introText->getBounds(nullptr);
+        auto onCard = [&](runtime::DisplayObject& b) {
+            auto r = b.getBounds(nullptr);
+            return r.x >= card.x && r.right() <= card.right() && r.y >= card.y && r.bottom() <= card.bottom();
+        };
+        intro.showHelp();
+        EXPECT_TRUE(onCard(*intro.watchBtn)) << k.w << "x" << k.h << " watch";
+        EXPECT_TRUE(onCard(*intro.closeBtn)) << k.w << "x" << k.h << " close";
+        intro.startRate();
+        EXPECT_TRUE(onCard(*intro.rateBtn)) << k.w << "x" << k.h << " rate";
+        EXPECT_TRUE(onCard(*intro.closeBtn)) << k.w << "x" << k.h << " close";
+        auto rate = intro.rateBtn->getBounds(nullptr), close = intro.closeBtn->getBounds(nullptr);
+        EXPECT_TRUE(rate.bottom() <= close.y || close.right() <= rate.x || rate.right() <= close.x)
+            << k.w << "x" << k.h << ": the two buttons overlap";
+    }
+}
+
 TEST(IntroScreen, APromptDueWhenTheChapterChangesNeverShows) {
     fixture::FixtureRooms rooms(3);
     PanelRun run;
