@@ -13,6 +13,13 @@ namespace {
 // A game in fixture rooms, with the narrator panel at hand.
 struct PanelRun : fixture::GameRun {
     explicit PanelRun(backend::HeadlessOptions opts = {}) : GameRun(opts) {}
+    PanelRun(int screenWidth, int screenHeight) : GameRun(screen(screenWidth, screenHeight)) {}
+    static backend::HeadlessOptions screen(int w, int h) {
+        backend::HeadlessOptions opts;
+        opts.screenWidth = w;
+        opts.screenHeight = h;
+        return opts;
+    }
     IntroScreen& intro() { return *main->game->intro; }
     // A tap on the panel away from its buttons: its backdrop, top left.
     void tapPanel() { h().tapAt(5, 5); }
@@ -177,10 +184,7 @@ TEST(IntroScreen, HelpOffersTheWalkthroughOfTheRoomOnEveryScreen) {
     };
     fixture::FixtureRooms rooms(3);
     for (Case k : {Case{1280, 720}, Case{960, 720}, Case{1024, 768}, Case{2340, 1080}}) {
-        backend::HeadlessOptions opts;
-        opts.screenWidth = k.w;
-        opts.screenHeight = k.h;
-        PanelRun run(opts);
+        PanelRun run(k.w, k.h);
         run.enterPastTheBrief(3);
         run.h().seconds(1.1);
         auto& intro = run.intro();
@@ -225,10 +229,7 @@ TEST(IntroScreen, HelpAndRateButtonsLieOnTheCardOnEveryScreen) {
     };
     fixture::FixtureRooms rooms(3);
     for (Case k : {Case{1280, 720}, Case{1024, 768}, Case{1280, 1024}, Case{2400, 1080}}) {
-        backend::HeadlessOptions opts;
-        opts.screenWidth = k.w;
-        opts.screenHeight = k.h;
-        PanelRun run(opts);
+        PanelRun run(k.w, k.h);
         run.enterPastTheBrief(3);
         auto& intro = run.intro();
         auto card = intro.introText->getBounds(nullptr);
