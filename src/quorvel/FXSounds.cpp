@@ -114,4 +114,10 @@ void FXSounds::stopScope(const runtime::Object* owner) {
     if (scope_ == owner) scope_ = nullptr;
 }
 
+void FXSounds::forgetScope(const runtime::Object* owner) {
+    scoped_.erase(std::remove_if(scoped_.begin(), scoped_.end(), [&](auto& p) { return p.owner == owner; }),
+                  scoped_.end());
+    if (scope_ == owner) scope_ = nullptr;
+}
+
 }  // namespace quorvel

@@ -36,6 +36,8 @@ public:
     // dropped room stops its loops and its pending plays with this.
     static void setScope(const runtime::Object* owner);
     static void stopScope(const runtime::Object* owner);
+    // An owner that is going away: nothing played later is tied to it any more.
+    static void forgetScope(const runtime::Object* owner);
 
     // Back to the state before init (a new run in tests).
     static void reset();

@@ -133,6 +133,8 @@ void Game::gotoNextRoom() {
         Main::_instance->end->setVisible(true);
         inventory->clearAll();
         inventory->setVisible(false);
+        // the end screen and the menus are seen through the game: its strip must not darken them
+        if (transparentBackground) transparentBackground->setVisible(false);
         ui::Inventory::enabled = true;
         return;
     }

@@ -35,6 +35,8 @@ Room::Room(const std::string& symbol) : runtime::MovieClip(symbol) {
 
 Room::~Room() {
     if (currentInstance == this) currentInstance = nullptr;
+    // a scene whose set-up failed was never dropped; later plays must not name it
+    FXSounds::forgetScope(this);
 }
 
 void Room::clickablesFromButtons(int count) {

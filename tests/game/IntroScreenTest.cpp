@@ -13,6 +13,13 @@ namespace {
 // A game in fixture rooms, with the narrator panel at hand.
 struct PanelRun : fixture::GameRun {
     explicit PanelRun(backend::HeadlessOptions opts = {}) : GameRun(opts) {}
+    PanelRun(int screenWidth, int screenHeight) : GameRun(screen(screenWidth, screenHeight)) {}
+    static backend::HeadlessOptions screen(int w, int h) {
+        backend::HeadlessOptions opts;
+        opts.screenWidth = w;
+        opts.screenHeight = h;
+        return opts;
+    }
     IntroScreen& intro() { return *main->game->intro; }
     // A tap on the panel away from its buttons: its backdrop, top left.
     void tapPanel() { h().tapAt(5, 5); }
@@ -177,10 +184,7 @@ TEST(IntroScreen, HelpOffersTheWalkthroughOfTheRoomOnEveryScreen) {
     };
     fixture::FixtureRooms rooms(3);
     for (Case k : {Case{1280, 720}, Case{960, 720}, Case{1024, 768}, Case{2340, 1080}}) {
-        backend::HeadlessOptions opts;
-        opts.screenWidth = k.w;
-        opts.screenHeight = k.h;
-        PanelRun run(opts);
+        PanelRun run(k.w, k.h);
         run.enterPastTheBrief(3);
         run.h().seconds(1.1);
         auto& intro = run.intro();
@@ -214,6 +218,34 @@ TEST(IntroScreen, HelpOffersTheWalkthroughOfTheRoomOnEveryScreen) {
         EXPECT_LT(intro.alpha(), 1);
         run.h().seconds(0.6);
         EXPECT_FALSE(intro.visible());
+    }
+}
+
+// The buttons keep their place in the game's frame while the card moves with
+// the screen's width; they must still be drawn on the card.
+TEST(IntroScreen, HelpAndRateButtonsLieOnTheCardOnEveryScreen) {
+    struct Case {
+        int w, h;
+    };
+    fixture::FixtureRooms rooms(3);
+    for (Case k : {Case{1280, 720}, Case{1024, 768}, Case{1280, 1024}, Case{2400, 1080}}) {
+        PanelRun run(k.w, k.h);
+        run.enterPastTheBrief(3);
+        auto& intro = run.intro();
+        auto card = intro.introText->getBounds(nullptr);
+        auto onCard = [&](runtime::DisplayObject& b) {
+            auto r = b.getBounds(nullptr);
+            return r.x >= card.x && r.right() <= card.right() && r.y >= card.y && r.bottom() <= card.bottom();
+        };
+        intro.showHelp();
+        EXPECT_TRUE(onCard(*intro.watchBtn)) << k.w << "x" << k.h << " watch";
+        EXPECT_TRUE(onCard(*intro.closeBtn)) << k.w << "x" << k.h << " close";
+        intro.startRate();
+        EXPECT_TRUE(onCard(*intro.rateBtn)) << k.w << "x" << k.h << " rate";
+        EXPECT_TRUE(onCard(*intro.closeBtn)) << k.w << "x" << k.h << " close";
+        auto rate = intro.rateBtn->getBounds(nullptr), close = intro.closeBtn->getBounds(nullptr);
+        EXPECT_TRUE(rate.bottom() <= close.y || close.right() <= rate.x || rate.right() <= close.x)
+            << k.w << "x" << k.h << ": the two buttons overlap";
     }
 }
 

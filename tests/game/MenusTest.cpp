@@ -424,6 +424,13 @@ TEST(EndScreen, ProceedShowsTheMainMenuWithMoreGamesOnTop) {
     auto& end = *run->main->end;
     ASSERT_TRUE(end.visible()) << "the next-room step after room 20 shows the end screen";
     EXPECT_EQ(run->main->gameInfo()["curChapter"], 20);
+    // the game above it draws nothing: the bottom of the screen shows the same
+    // plain background as the middle (pixel x 260 is layout x 100 on 1280x720)
+    auto sameBackground = [&] {
+        auto px = run->h().screenPixels();
+        return px && px->getPixel32(260, 690) == px->getPixel32(260, 400);
+    };
+    EXPECT_TRUE(sameBackground()) << "the end screen";
 
     int clicks = plays(*run, "Click");
     run->press(*end.proceed);
@@ -432,6 +439,8 @@ TEST(EndScreen, ProceedShowsTheMainMenuWithMoreGamesOnTop) {
     EXPECT_TRUE(run->main->more->visible());
     EXPECT_EQ(menus::topOfRoot(*run), run->main->more.get());
     EXPECT_EQ(plays(*run, "Click"), clicks + 1);
+    run->press(*run->main->more->backBtn);
+    EXPECT_TRUE(sameBackground()) << "the main menu, seen through the game";
 }
 
 // From the start through the main menu and the chapter list into room 1's

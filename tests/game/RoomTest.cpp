@@ -218,3 +218,18 @@ TEST(Room, AMissingSceneClassStopsOnlyTheEntry) {
     EXPECT_EQ(run.main->game->currentRoom, 2);
     EXPECT_FALSE(Game::room);
 }
+
+TEST(Room, AMissingCloseupClassStopsTheRoomAndLeavesNoSoundTiedToIt) {
+    fixture::FixtureRooms rooms(3, {2});
+    GameRun run;
+    // room 2 asks for a fourth closeup that has no class
+    runtime::Library::Override scene("quorvel.rooms.Room2", [] { return std::make_shared<fixture::Scene>(2, 4); });
+    run.main->gotoGame();
+    EXPECT_THROW(run.main->game->gotoRoom(2), runtime::LibraryError);
+    EXPECT_FALSE(Game::room);
+    // the half-built scene is gone: a delayed sound must not be tied to it
+    int clicks = fixture::plays(run.h(), "Click");
+    FXSounds::delayedPlay(0.1, "Click");
+    run.h().seconds(0.2);
+    EXPECT_EQ(fixture::plays(run.h(), "Click"), clicks + 1);
+}
