@@ -279,25 +279,34 @@ void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
     for (const auto& q : g.quads) {
         SDL_Texture* tex = nullptr;
         SDL_Color col = q.color;
+        int texW = 0, texH = 0;
         if (q.text) {
-            tex = text_.line(q.line, q.px, q.bold).texture;
+            TextCache::Line line = text_.line(q.line, q.px, q.bold);
+            tex = line.texture;
+            texW = line.w;
+            texH = line.h;
         } else {
             auto use = bitmaps_.get(q.bitmap, q.alpha, q.ct, q.smoothing || forceSmoothing);
             tex = use.texture;
             col = use.mod;
+            texW = q.bitmap->width();
+            texH = q.bitmap->height();
         }
         if (!tex || col.a == 0) continue;
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{q.pos[i], col, q.uv[i]};
-        if (software_ && !q.text) {
+        // text placed texel for pixel is a plain copy; turned text is triangles
+        bool upright = q.text && q.pos[0].y == q.pos[1].y && q.pos[0].x == q.pos[3].x && q.pos[1].x > q.pos[0].x &&
+                       q.pos[3].y > q.pos[0].y;
+        if (software_ && !upright) {
             // SDL's software renderer turns a whole quad into a scaled blit, whose
             // texels shift under a clip; lone triangles are mapped the same clipped
             // or not, so a redrawn region matches the full frame. Its textured
             // triangles also read outside the texture once they grow large, so big
-            // bitmaps go in tiles of at most kTile texels a side.
+            // bitmaps and turned lines of text go in tiles of at most kTile texels a side.
             constexpr int kTile = 256;
-            int nx = std::max(1, (q.bitmap->width() + kTile - 1) / kTile);
-            int ny = std::max(1, (q.bitmap->height() + kTile - 1) / kTile);
+            int nx = std::max(1, (texW + kTile - 1) / kTile);
+            int ny = std::max(1, (texH + kTile - 1) / kTile);
             auto at = [&](double u, double w) {
                 // corners 0 (0,0), 1 (1,0), 3 (0,1): the quad is a parallelogram
                 SDL_FPoint p{float(q.pos[0].x + (q.pos[1].x - q.pos[0].x) * u + (q.pos[3].x - q.pos[0].x) * w),
