@@ -15,6 +15,7 @@ double FXSounds::musicLevel = 1;
 bool FXSounds::inited = false;
 std::vector<FXSounds::Scoped> FXSounds::scoped_;
 const runtime::Object* FXSounds::scope_ = nullptr;
+runtime::WeakToken FXSounds::scopeToken_;
 
 namespace {
 runtime::SoundService& mixer() { return runtime::Runtime::get().sound(); }
@@ -27,6 +28,7 @@ void FXSounds::reset() {
     inited = false;
     scoped_.clear();
     scope_ = nullptr;
+    scopeToken_.reset();
 }
 
 void FXSounds::init() {
@@ -57,18 +59,18 @@ void FXSounds::doPlay(const std::string& soundName, double s, int r, double l, b
     e.older.erase(std::remove_if(e.older.begin(), e.older.end(), [&](auto h) { return !m.isPlaying(h); }),
                   e.older.end());
     e.channel = m.play(soundName, s, r, 0);
-    if (scope_) {
+    if (auto* owner = scope()) {
         if (scoped_.size() > 256)
             scoped_.erase(std::remove_if(scoped_.begin(), scoped_.end(), [&](auto& p) { return !m.isPlaying(p.handle); }),
                           scoped_.end());
-        scoped_.push_back({e.channel, scope_, r > 0});
+        scoped_.push_back({e.channel, owner, r > 0});
     }
     double level = melo ? musicLevel * e.v : effectsLevel * l;
     setVol(soundName, level);
 }
 
 void FXSounds::delayedPlay(double delay, const std::string& soundName, double s, int r, double l, bool melo) {
-    runtime::Tween::delayedCall(delay, [=] { doPlay(soundName, s, r, l, melo); }, scope_);
+    runtime::Tween::delayedCall(delay, [=] { doPlay(soundName, s, r, l, melo); }, scope());
 }
 
 void FXSounds::doStop(const std::string& soundName) {
@@ -102,7 +104,12 @@ void FXSounds::setMasterVolume(double level) {
     }
 }
 
-void FXSounds::setScope(const runtime::Object* owner) { scope_ = owner; }
+void FXSounds::setScope(const runtime::Object* owner) {
+    scope_ = owner;
+    scopeToken_ = owner ? runtime::WeakToken(owner->token()) : runtime::WeakToken();
+}
+
+const runtime::Object* FXSounds::scope() { return scope_ && runtime::alive(scopeToken_) ? scope_ : nullptr; }
 
 void FXSounds::stopScope(const runtime::Object* owner) {
     auto& m = mixer();
@@ -111,7 +118,7 @@ void FXSounds::stopScope(const runtime::Object* owner) {
     scoped_.erase(std::remove_if(scoped_.begin(), scoped_.end(),
                                  [&](auto& p) { return p.owner == owner || !m.isPlaying(p.handle); }),
                   scoped_.end());
-    if (scope_ == owner) scope_ = nullptr;
+    if (scope_ == owner) setScope(nullptr);
 }
 
 }  // namespace quorvel

@@ -46,8 +46,11 @@ private:
         const runtime::Object* owner;
         bool loops;
     };
+    // the scope in force, or nullptr once it has died (a scene that failed half built)
+    static const runtime::Object* scope();
     static std::vector<Scoped> scoped_;
     static const runtime::Object* scope_;
+    static runtime::WeakToken scopeToken_;
 };
 
 }  // namespace quorvel

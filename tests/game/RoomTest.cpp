@@ -218,3 +218,18 @@ TEST(Room, AMissingSceneClassStopsOnlyTheEntry) {
     EXPECT_EQ(run.main->game->currentRoom, 2);
     EXPECT_FALSE(Game::room);
 }
+
+// A scene that fails half built (a closeup class missing) is gone at once; the
+// sounds played after it belong to no room and still play.
+TEST(Room, AScenePartlyBuiltLeavesNoSoundScopeBehind) {
+    fixture::FixtureRooms rooms(1, {6});
+    runtime::Library::Override broken("quorvel.rooms.room6::CloseupRoom6_1",
+                                      []() -> runtime::Ptr<runtime::DisplayObject> { throw runtime::LibraryError("no art"); });
+    GameRun run;
+    run.main->gotoGame();
+    EXPECT_THROW(run.main->game->gotoRoom(6), runtime::LibraryError);
+    FXSounds::delayedPlay(0.5, "Whoosh");
+    int before = fixture::plays(run.h(), "Whoosh");
+    run.h().seconds(0.5);
+    EXPECT_EQ(fixture::plays(run.h(), "Whoosh"), before + 1);
+}
