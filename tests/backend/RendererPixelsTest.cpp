@@ -344,6 +344,42 @@ TEST_F(Pixels, LargeBitmapsDrawWholeWhileTheyZoom) {
     }
 }
 
+// Turned and zoomed far past the screen, a bitmap is still drawn from its own
+// pixels alone: the software renderer's triangles read past a texture once they
+// are large on screen (a crash, or stray colours).
+TEST_F(Pixels, TurnedBitmapsZoomedFarDrawOnlyTheirPixels) {
+    struct Case {
+        int w, h;
+        double scale, turn;
+    } cases[] = {{256, 256, 6, 30}, {1200, 750, 5, 30}, {1200, 750, 40, -20}, {1200, 750, 2, 90}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.scale));
+        auto data = std::make_shared<BitmapData>(c.w, c.h, false, 0xff2060a0);
+        auto bm = std::make_shared<Bitmap>(data, true);
+        bm->setPosition(-c.w / 2.0, -c.h / 2.0);
+        auto holder = std::make_shared<Container>();
+        holder->addChild(bm);
+        holder->setPosition(480, 360);
+        holder->setScale(c.scale);
+        holder->setRotation(c.turn);
+        h.stage().addChild(holder);
+        auto px = h.screenPixels();
+        ASSERT_TRUE(px);
+        Matrix toBitmap = bm->concatenatedMatrix().inverted();
+        int wrong = 0;
+        for (int y = 1; y < 720; y += 7)
+            for (int x = 1; x < 960; x += 7) {
+                Point l = toBitmap.apply({double(x), double(y)});
+                bool inside = l.x > 1 && l.y > 1 && l.x < c.w - 1 && l.y < c.h - 1;
+                bool outside = l.x < -1 || l.y < -1 || l.x > c.w + 1 || l.y > c.h + 1;
+                uint32_t got = rgb(px->getPixel32(x, y));
+                if ((inside && got != 0x2060a0) || (outside && got != 0x404040)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+        holder->removeFromParent();
+    }
+}
+
 TEST_F(Pixels, ImageFilesReplaceThePlaceholderAndAMissingOneKeepsIt) {
     auto dir = h.storeDir();
     std::vector<uint32_t> pic(16 * 8, 0xff00ffff);
