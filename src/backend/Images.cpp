@@ -1,5 +1,6 @@
 #include "backend/Images.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -19,20 +20,24 @@ uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p
 uint16_t be16(const unsigned char* p) { return uint16_t(p[0] << 8 | p[1]); }
 uint16_t le16(const unsigned char* p) { return uint16_t(p[1] << 8 | p[0]); }
 
-}  // namespace
-
-bool Images::sizeAcceptable(const std::string& bytes) {
+// The size a picture's header claims, and the decoder for it; false for bytes
+// of another format, or whose size cannot be found.
+bool headerSize(const std::string& bytes, long& w, long& h, const char*& type) {
     auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
-    long w = -1, h = -1;
+    w = h = -1;
+    type = nullptr;
     if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0) {
         w = be32(b + 16);
         h = be32(b + 20);
+        type = "PNG";
     } else if (n >= 10 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
         w = le16(b + 6);
         h = le16(b + 8);
+        type = "GIF";
     } else if (n >= 4 && b[0] == 0xff && b[1] == 0xd8) {
         // JPEG: the first start-of-frame marker holds the size
+        type = "JPG";
         for (size_t i = 2; i + 9 < n;) {
             if (b[i] != 0xff) { ++i; continue; }
             unsigned char m = b[i + 1];
@@ -49,8 +54,17 @@ bool Images::sizeAcceptable(const std::string& bytes) {
         auto le32 = [](const unsigned char* p) { return int32_t(uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]); };
         w = std::abs(long(le32(b + 18)));
         h = std::abs(long(le32(b + 22)));
+        type = "BMP";
     }
-    if (w < 0) return true;  // another format: its decoder decides
+    return w >= 0 && h >= 0;
+}
+
+}  // namespace
+
+bool Images::sizeAcceptable(const std::string& bytes) {
+    long w, h;
+    const char* type;
+    if (!headerSize(bytes, w, h, type)) return true;  // another format: its decoder decides
     return w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
 }
 
@@ -75,10 +89,16 @@ std::shared_ptr<runtime::BitmapData> fromSurface(SDL_Surface* loaded) {
 }  // namespace
 
 std::shared_ptr<runtime::BitmapData> Images::decode(const std::string& bytes) {
-    if (bytes.empty() || !sizeAcceptable(bytes)) return nullptr;
+    // only formats whose header size was checked: others (SVG, PNM, ...) can
+    // claim any size in a few bytes and are drawn at it
+    long w, h;
+    const char* type;
+    if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || !headerSize(bytes, w, h, type) ||
+        !sizeAcceptable(bytes))
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
-    return fromSurface(IMG_Load_RW(rw, 1));
+    return fromSurface(IMG_LoadTyped_RW(rw, 1, type));
 }
 
 std::shared_ptr<runtime::BitmapData> Images::file(const std::string& path) {
@@ -93,7 +113,10 @@ std::shared_ptr<runtime::BitmapData> Images::file(const std::string& path) {
     }
     std::shared_ptr<runtime::BitmapData> data;
     const char* why = nullptr;
+    long w, h;
+    const char* type;
     if (bytes.empty()) why = "missing or empty";
+    else if (!headerSize(bytes, w, h, type)) why = "not a PNG, JPEG, GIF or BMP picture";
     else if (!sizeAcceptable(bytes)) why = "too large";
     else if (!(data = decode(bytes))) why = IMG_GetError();
     if (!data)

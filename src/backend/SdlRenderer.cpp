@@ -279,37 +279,74 @@ void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
     for (const auto& q : g.quads) {
         SDL_Texture* tex = nullptr;
         SDL_Color col = q.color;
+        int texW = 0, texH = 0;
         if (q.text) {
-            tex = text_.line(q.line, q.px, q.bold).texture;
+            TextCache::Line line = text_.line(q.line, q.px, q.bold);
+            tex = line.texture;
+            texW = line.w;
+            texH = line.h;
         } else {
             auto use = bitmaps_.get(q.bitmap, q.alpha, q.ct, q.smoothing || forceSmoothing);
             tex = use.texture;
             col = use.mod;
+            texW = q.bitmap->width();
+            texH = q.bitmap->height();
         }
         if (!tex || col.a == 0) continue;
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{q.pos[i], col, q.uv[i]};
-        if (software_ && !q.text) {
+        // text placed texel for pixel is a plain copy; turned text is triangles
+        bool upright = q.text && q.pos[0].y == q.pos[1].y && q.pos[0].x == q.pos[3].x && q.pos[1].x > q.pos[0].x &&
+                       q.pos[3].y > q.pos[0].y;
+        if (software_ && !upright) {
             // SDL's software renderer turns a whole quad into a scaled blit, whose
             // texels shift under a clip; lone triangles are mapped the same clipped
             // or not, so a redrawn region matches the full frame. Its textured
-            // triangles also read outside the texture once they grow large, so big
-            // bitmaps go in tiles of at most kTile texels a side.
+            // triangles also read outside the texture once a texel coordinate times
+            // the triangle's area on screen (in its fixed point) passes 2^31. So only
+            // the part of the quad over the target is drawn, in tiles of at most
+            // kTile texels a side that are small enough on screen to stay well below.
             constexpr int kTile = 256;
-            int nx = std::max(1, (q.bitmap->width() + kTile - 1) / kTile);
-            int ny = std::max(1, (q.bitmap->height() + kTile - 1) / kTile);
+            constexpr double kTileBudget = double(1 << 29);  // a quarter of the limit
+            constexpr int kMaxTilesPerSide = 64;
+            // corners 0 (0,0), 1 (1,0), 3 (0,1): the quad is a parallelogram
+            double ax = q.pos[1].x - q.pos[0].x, ay = q.pos[1].y - q.pos[0].y;
+            double bx = q.pos[3].x - q.pos[0].x, by = q.pos[3].y - q.pos[0].y;
+            double det = ax * by - ay * bx;
+            if (!(std::fabs(det) > 1e-9)) continue;
+            // the target's corners in the quad's own (u, w), for the range it covers
+            SDL_Rect vp;
+            SDL_RenderGetViewport(r_, &vp);
+            double u0 = 1, u1 = 0, w0 = 1, w1 = 0;
+            for (double px : {double(vp.x) - 1, double(vp.x + vp.w) + 1})
+                for (double py : {double(vp.y) - 1, double(vp.y + vp.h) + 1}) {
+                    double dx = px - q.pos[0].x, dy = py - q.pos[0].y;
+                    double u = (dx * by - dy * bx) / det, w = (ax * dy - ay * dx) / det;
+                    u0 = std::min(u0, u); u1 = std::max(u1, u);
+                    w0 = std::min(w0, w); w1 = std::max(w1, w);
+                }
+            u0 = std::max(u0, 0.0); u1 = std::min(u1, 1.0);
+            w0 = std::max(w0, 0.0); w1 = std::min(w1, 1.0);
+            if (!(u1 > u0 && w1 > w0)) continue;
+            int nx = std::max(1, int(std::ceil(texW * (u1 - u0) / kTile)));
+            int ny = std::max(1, int(std::ceil(texH * (w1 - w0) / kTile)));
+            double need = std::fabs(det) * (u1 - u0) * (w1 - w0) * 4 * std::max(texW, texH) / kTileBudget;
+            if (need > double(nx) * ny) {
+                double grow = std::sqrt(need / (double(nx) * ny));
+                nx = int(std::min(std::ceil(nx * grow), double(kMaxTilesPerSide)));
+                ny = int(std::min(std::ceil(ny * grow), double(kMaxTilesPerSide)));
+            }
             auto at = [&](double u, double w) {
-                // corners 0 (0,0), 1 (1,0), 3 (0,1): the quad is a parallelogram
-                SDL_FPoint p{float(q.pos[0].x + (q.pos[1].x - q.pos[0].x) * u + (q.pos[3].x - q.pos[0].x) * w),
-                             float(q.pos[0].y + (q.pos[1].y - q.pos[0].y) * u + (q.pos[3].y - q.pos[0].y) * w)};
+                SDL_FPoint p{float(q.pos[0].x + ax * u + bx * w), float(q.pos[0].y + ay * u + by * w)};
                 SDL_FPoint t{float(q.uv[0].x + (q.uv[1].x - q.uv[0].x) * u + (q.uv[3].x - q.uv[0].x) * w),
                              float(q.uv[0].y + (q.uv[1].y - q.uv[0].y) * u + (q.uv[3].y - q.uv[0].y) * w)};
                 return SDL_Vertex{p, col, t};
             };
             for (int j = 0; j < ny; ++j)
                 for (int i = 0; i < nx; ++i) {
-                    double u0 = double(i) / nx, u1 = double(i + 1) / nx, w0 = double(j) / ny, w1 = double(j + 1) / ny;
-                    SDL_Vertex t[4] = {at(u0, w0), at(u1, w0), at(u1, w1), at(u0, w1)};
+                    double ua = u0 + (u1 - u0) * i / nx, ub = u0 + (u1 - u0) * (i + 1) / nx;
+                    double wa = w0 + (w1 - w0) * j / ny, wb = w0 + (w1 - w0) * (j + 1) / ny;
+                    SDL_Vertex t[4] = {at(ua, wa), at(ub, wa), at(ub, wb), at(ua, wb)};
                     SDL_RenderGeometry(r_, tex, t, 4, idx, 3);
                     SDL_RenderGeometry(r_, tex, t, 4, idx + 3, 3);
                 }

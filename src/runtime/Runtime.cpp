@@ -1,5 +1,8 @@
 #include "runtime/Runtime.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "runtime/Broadcast.h"
@@ -73,7 +76,11 @@ void Runtime::advanceFrames(int n) {
     for (int i = 0; i < n; ++i) tick();
 }
 
-void Runtime::advanceSeconds(double s) { advanceFrames(static_cast<int>(s * kFrameRate + 0.5)); }
+void Runtime::advanceSeconds(double s) {
+    double n = std::floor(s * kFrameRate + 0.5);
+    // NaN or negative: no frames; past an int's range: as many as it holds
+    advanceFrames(n > 0 ? static_cast<int>(std::min(n, double(std::numeric_limits<int>::max()))) : 0);
+}
 
 void Runtime::activate() { Broadcast::send(Event::ACTIVATE); }
 void Runtime::deactivate() { Broadcast::send(Event::DEACTIVATE); }

@@ -344,6 +344,42 @@ TEST_F(Pixels, LargeBitmapsDrawWholeWhileTheyZoom) {
     }
 }
 
+// Turned and zoomed far past the screen, a bitmap is still drawn from its own
+// pixels alone: the software renderer's triangles read past a texture once they
+// are large on screen (a crash, or stray colours).
+TEST_F(Pixels, TurnedBitmapsZoomedFarDrawOnlyTheirPixels) {
+    struct Case {
+        int w, h;
+        double scale, turn;
+    } cases[] = {{256, 256, 6, 30}, {1200, 750, 5, 30}, {1200, 750, 40, -20}, {1200, 750, 2, 90}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.scale));
+        auto data = std::make_shared<BitmapData>(c.w, c.h, false, 0xff2060a0);
+        auto bm = std::make_shared<Bitmap>(data, true);
+        bm->setPosition(-c.w / 2.0, -c.h / 2.0);
+        auto holder = std::make_shared<Container>();
+        holder->addChild(bm);
+        holder->setPosition(480, 360);
+        holder->setScale(c.scale);
+        holder->setRotation(c.turn);
+        h.stage().addChild(holder);
+        auto px = h.screenPixels();
+        ASSERT_TRUE(px);
+        Matrix toBitmap = bm->concatenatedMatrix().inverted();
+        int wrong = 0;
+        for (int y = 1; y < 720; y += 7)
+            for (int x = 1; x < 960; x += 7) {
+                Point l = toBitmap.apply({double(x), double(y)});
+                bool inside = l.x > 1 && l.y > 1 && l.x < c.w - 1 && l.y < c.h - 1;
+                bool outside = l.x < -1 || l.y < -1 || l.x > c.w + 1 || l.y > c.h + 1;
+                uint32_t got = rgb(px->getPixel32(x, y));
+                if ((inside && got != 0x2060a0) || (outside && got != 0x404040)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+        holder->removeFromParent();
+    }
+}
+
 TEST_F(Pixels, ImageFilesReplaceThePlaceholderAndAMissingOneKeepsIt) {
     auto dir = h.storeDir();
     std::vector<uint32_t> pic(16 * 8, 0xff00ffff);
@@ -400,6 +436,36 @@ TEST_F(Pixels, RunawayTextIsCutShort) {
     EXPECT_GT(inked({0, 0, 400, 300}), 100);
 }
 
+// A long line of large text, turned: the software renderer's big textured
+// triangles read past the end of the line's texture (a crash, or stray ink).
+TEST_F(Pixels, TurnedLinesOfLargeTextStayWithinTheirLine) {
+    for (double turn : {90.0, 30.0, -60.0}) {
+        SCOPED_TRACE(turn);
+        auto t = std::make_shared<TextField>();
+        t->setBox(4000, 120);
+        t->setFontSize(90);
+        t->setTextColor(0xffffff);
+        t->setText(std::string(40, 'W'));
+        t->setPosition(480, 360);
+        t->setRotation(turn);
+        h.stage().addChild(t);
+        // ink only along the line: nothing on the far side of the turning point
+        auto px = h.screenPixels();
+        ASSERT_TRUE(px);
+        Matrix toLine = t->concatenatedMatrix().inverted();
+        int inLine = 0, astray = 0;
+        for (int y = 0; y < 720; y += 3)
+            for (int x = 0; x < 960; x += 3) {
+                if (rgb(px->getPixel32(x, y)) == 0x404040) continue;
+                Point l = toLine.apply({double(x), double(y)});
+                (l.x > -4 && l.y > -4 && l.y < 124 ? inLine : astray) += 1;
+            }
+        EXPECT_GT(inLine, 100);
+        EXPECT_EQ(astray, 0);
+        t->removeFromParent();
+    }
+}
+
 TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
     auto png = [](uint32_t w, uint32_t h) {
         std::string b = "\x89PNG\r\n\x1a\n";
@@ -428,6 +494,22 @@ TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
             EXPECT_EQ(backend::Images::decode(c.bytes), nullptr) << c.what;
         }
     }
+}
+
+// A server's picture in a format whose header is not read first could claim any
+// size in a few bytes and be drawn at it (a vector picture of 6000 x 6000 is
+// over 400 MB of pixels, several times over).
+TEST(Images, PicturesOfUncheckedFormatsAreNotDecoded) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='6000' height='6000'>"
+                "<rect width='6000' height='6000' fill='red'/></svg>"},
+        {"pnm", "P6\n6000 6000\n255\n" + std::string(64, 'x')},
+        {"jpeg without a frame header", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00", 8) + std::string(64, '\0')},
+    };
+    for (auto& c : cases) EXPECT_EQ(backend::Images::decode(c.bytes), nullptr) << c.what;
 }
 
 TEST(Headless, ItemPicturesAndDecodedImagesGetRealPixels) {

@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <sstream>
+
+#include "runtime/Runtime.h"
 
 namespace play {
 
@@ -142,6 +145,9 @@ Command parseCommand(const std::vector<std::string>& w) {
         c.kind = K::Wait;
         c.seconds = a.number("a number of seconds");
         if (c.seconds < 0) throw Bad{"cannot wait a negative time"};
+        // the wait runs in whole frames, as many as `frames` takes
+        if (c.seconds * runtime::Runtime::kFrameRate + 0.5 > double(std::numeric_limits<int>::max()))
+            throw Bad{"a wait that long is too long to count in frames"};
     } else if (name == "frames") {
         c.kind = K::Frames;
         c.count = a.whole("a number of frames");
@@ -235,10 +241,17 @@ std::optional<std::vector<std::string>> splitWords(const std::string& line, std:
     return words;
 }
 
-bool isKnownRoot(const std::string& root) {
-    if (kRoots.count(root)) return true;
-    return root.rfind("@closeup", 0) == 0 && allDigits(root.substr(8)) && std::stoul(root.substr(8).substr(0, 9)) > 0;
+namespace {
+// K of a root "@closeupK", or 0 when the root is no such name (or K is past counting).
+unsigned long closeupNumber(const std::string& root) {
+    if (root.rfind("@closeup", 0) != 0 || !allDigits(root.substr(8))) return 0;
+    unsigned long k = 0;
+    auto [end, ec] = std::from_chars(root.data() + 8, root.data() + root.size(), k);
+    return ec == std::errc() && k <= 999999999 ? k : 0;
 }
+}  // namespace
+
+bool isKnownRoot(const std::string& root) { return kRoots.count(root) || closeupNumber(root) > 0; }
 
 std::optional<Path> parsePath(const std::string& text, std::string& error) {
     Path p;
@@ -260,7 +273,7 @@ std::optional<Path> parsePath(const std::string& text, std::string& error) {
         error = "unknown root '" + p.root + "'";
         return std::nullopt;
     }
-    if (p.root.size() > 8 && p.root.rfind("@closeup", 0) == 0) p.root = "@closeup" + std::to_string(std::stoul(p.root.substr(8)));
+    if (unsigned long k = closeupNumber(p.root)) p.root = "@closeup" + std::to_string(k);
     for (size_t i = 1; i < parts.size(); ++i) {
         const std::string& s = parts[i];
         PathStep st;
