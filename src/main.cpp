@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     auto& lib = runtime::Library::get();
     try {
         lib.loadDirectory(lib.assetDir());
-    } catch (const runtime::LibraryError& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel: the art cannot be loaded: %s\n", e.what());
         return 1;
     }
