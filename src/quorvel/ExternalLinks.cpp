@@ -13,35 +13,16 @@ namespace {
 
 constexpr size_t kMaxLength = 2048;
 
-bool plainText(const std::string& s) {
-    return !s.empty() && s.size() <= kMaxLength &&
-           std::none_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
-}
-
-// The scheme part ("https") in lower case, "" when there is none.
-std::string scheme(const std::string& s) {
-    auto colon = s.find("://");
-    if (colon == std::string::npos || colon == 0) return "";
-    std::string sc = s.substr(0, colon);
-    if (!std::isalpha(static_cast<unsigned char>(sc[0]))) return "";
-    for (auto& c : sc) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '+' && c != '.') return "";
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return sc;
-}
-
-bool hasBody(const std::string& s) {
-    auto rest = s.find("://") + 3;
-    return rest < s.size() && s[rest] != '/';
-}
-
 }  // namespace
 
 bool ExternalLinks::isWebAddress(const std::string& url) {
-    if (!plainText(url)) return false;
-    std::string sc = scheme(url);
-    return (sc == "http" || sc == "https") && hasBody(url);
+    if (!isOpenable(url)) return false;
+    auto lower = [&](size_t n) {
+        std::string s = url.substr(0, n);
+        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    return lower(7) == "http://" || lower(8) == "https://";
 }
 
 bool ExternalLinks::isOpenable(const std::string& url) {
