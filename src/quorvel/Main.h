@@ -73,8 +73,6 @@ public:
     bool showInterstitial(const std::string& flag = "levelEnd");
     void interstitialFinished();
 
-    void doTrace(const std::string&) {}
-
     // A stored record as the game can use it: values it cannot use become the
     // nearest usable ones.
     static void repairRecord(runtime::Record& info);

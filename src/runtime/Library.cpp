@@ -274,7 +274,6 @@ void Library::registerStatic(const std::string& name, Factory f) {
 }
 
 void Library::registerClass(const std::string& name, Factory f) { classes_[name] = std::move(f); }
-void Library::unregisterClass(const std::string& name) { classes_.erase(name); }
 bool Library::hasClass(const std::string& name) const { return classes_.count(name) > 0; }
 
 Library::Override::Override(std::string name, Factory f) : name_(std::move(name)) {

@@ -38,7 +38,6 @@ public:
     // ---- classes bound to art ("quorvel.rooms.Room7", "quorvel.rooms.room7::CloseupRoom7_3")
     static void registerStatic(const std::string& name, Factory f);
     void registerClass(const std::string& name, Factory f);
-    void unregisterClass(const std::string& name);
     bool hasClass(const std::string& name) const;
     // Swaps in a class for the life of the returned guard (test fixtures).
     class Override {

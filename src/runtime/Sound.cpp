@@ -66,13 +66,6 @@ void TrackingSoundService::stopAll() {
 
 void TrackingSoundService::update(double now) { now_ = now; }
 
-std::vector<const TrackingSoundService::Play*> TrackingSoundService::playing() const {
-    std::vector<const Play*> v;
-    for (auto& p : plays_)
-        if (!p.stopped && now_ < p.endsAt) v.push_back(&p);
-    return v;
-}
-
 void TrackingSoundService::clearHistory() {
     plays_.erase(std::remove_if(plays_.begin(), plays_.end(),
                                 [this](const Play& p) { return p.stopped || now_ >= p.endsAt; }),

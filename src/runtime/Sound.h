@@ -48,7 +48,6 @@ public:
     // Every play started so far, oldest first.
     const std::vector<Play>& plays() const { return plays_; }
     const Play* find(SoundHandle h) const;
-    std::vector<const Play*> playing() const;
     void clearHistory();
 
 protected:
