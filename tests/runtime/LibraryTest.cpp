@@ -210,8 +210,15 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
         {R"({"symbols": {"A": {"frames": [{"label": 3}]}}})", "at frame 1: 'label' must be text"},
         {R"({"symbols": {"A": {"frames": [{}, {"show": ["lamp"]}]}}})", "at frame 2: 'show' names 'lamp'"},
         {R"({"symbols": {"A": {"children": [{"name": "a"}, {"name": "a"}]}}})", "two children named 'a'"},
-        {R"({"symbols": {"A": {"children": [{"symbol": "B", "color": "#ffffff"}]}}})", "only placement keys"},
+        {R"({"symbols": {"A": {"children": [{"symbol": "B", "frames": 2}]}}})", "takes placement keys"},
         {R"({"symbols": {"A": {"symbol": "B"}}})", "'symbol' is only for children"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"step": [1, 0]}}]}}})", "'repeat' needs 'count'"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"count": 0}}]}}})", "'count' a whole number"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"count": 2, "stride": 3}}]}}})",
+         "unknown key 'stride' in 'repeat'"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"count": 2}}]}}})", "two children named 'h'"},
+        {R"({"symbols": {"A": {"repeat": {"count": 2}}}})", "unknown key 'repeat'"},
+        {R"({"symbols": {"A": {"size": [5, 5], "border": 0}}})", "'border' must be above 0"},
         {R"({"symbols": {"A": {"kind": "shape", "children": []}}})", "'children' has no use in a shape"},
         {R"({"symbols": {"A": {"kind": "text", "label": "x"}}})", "'label' has no use in a text"},
         {R"({"symbols": {"A": {"kind": "sprite", "frames": 2}}})", "'frames' has no use in a sprite"},
@@ -272,6 +279,78 @@ TEST_F(LibraryTest, FoldersOfFilesThatNameEachOther) {
         auto msg = errorOf([&] { lib().loadDirectory(std::string(TEST_DATA_DIR) + c.dir); });
         EXPECT_TRUE(says(msg, c.says)) << c.dir << " -> " << msg;
     }
+}
+
+TEST_F(LibraryTest, RepeatedChildrenAreNumberedAndStepped) {
+    lib().loadJson(json::parse(R"({"symbols": {"Rack": {"kind": "sprite", "children": [
+        {"name": "lamp", "kind": "shape", "size": [4, 4], "x": 100},
+        {"name": "h{n}", "kind": "clip", "size": [10, 10], "label": "hose {n}", "x": 10, "y": 5,
+         "repeat": {"count": 3, "step": [20, 0]}},
+        {"name": "key{n}", "kind": "clip", "size": [8, 8], "repeat": {"count": 5, "from": 0, "columns": 2,
+         "step": [30, 0], "rowStep": [0, 40]}}
+    ]}}})"),
+                   "rack.json");
+    auto rack = lib().createAs<Container>("Rack");
+    // bottom first, in the order the data gives them
+    ASSERT_EQ(rack->numChildren(), 9);
+    EXPECT_EQ(rack->getChildAt(1)->name(), "h1");
+    struct Case {
+        const char* name;
+        double x, y;
+        const char* label;
+    } cases[] = {{"h1", 10, 5, "hose 1"}, {"h2", 30, 5, "hose 2"}, {"h3", 50, 5, "hose 3"},
+                 {"key0", 0, 0, ""},      {"key1", 30, 0, ""},     {"key2", 0, 40, ""},
+                 {"key4", 0, 80, ""}};
+    for (auto& c : cases) {
+        auto o = rack->child(c.name);
+        EXPECT_EQ(o->x(), c.x) << c.name;
+        EXPECT_EQ(o->y(), c.y) << c.name;
+        EXPECT_EQ(o->label(), c.label) << c.name;
+    }
+    EXPECT_EQ(rack->findChild("key5"), nullptr);
+}
+
+TEST_F(LibraryTest, APlacedSymbolMayTakeItsOwnSizeLabelAndChildren) {
+    lib().loadJson(json::parse(R"({"symbols": {
+        "Spot": {"kind": "button", "size": [100, 100], "color": "#ffd23f", "fillAlpha": 0.2, "border": 3},
+        "Burst": {"kind": "clip", "children": [{"name": "bg", "kind": "shape", "size": [5, 5]}]},
+        "Scene": {"kind": "sprite", "children": [
+            {"name": "door", "symbol": "Spot", "x": 10, "size": [40, 80], "label": "Door"},
+            {"name": "plain", "symbol": "Spot"},
+            {"name": "animation", "symbol": "Burst", "children": [{"name": "roomTarget", "kind": "clip"}]}
+        ]}}})"),
+                   "kit.json");
+    auto scene = lib().createAs<Container>("Scene");
+    auto door = scene->child<Button>("door");
+    EXPECT_EQ(door->symbolName(), "Spot");
+    EXPECT_EQ(door->label(), "Door");
+    EXPECT_EQ(door->getBounds(door.get()), (Rect{0, 0, 40, 80}));
+    // the border is a frame around the size, at full alpha over the faint fill
+    auto& prims = door->graphics().primitives();
+    ASSERT_EQ(prims.size(), 2u);
+    EXPECT_EQ(prims[1].kind, Primitive::Kind::Frame);
+    EXPECT_EQ(prims[1].v, (std::vector<double>{0, 0, 40, 80, 3}));
+    EXPECT_EQ(prims[1].alpha, 1);
+    EXPECT_EQ(prims[0].alpha, 0.2);
+    EXPECT_EQ(scene->child("plain")->getBounds(scene->child("plain").get()), (Rect{0, 0, 100, 100}));
+    // children are added above the symbol's own
+    auto burst = scene->child<MovieClip>("animation");
+    ASSERT_EQ(burst->numChildren(), 2);
+    EXPECT_EQ(burst->getChildAt(0)->name(), "bg");
+    EXPECT_EQ(burst->getChildAt(1)->name(), "roomTarget");
+    // the symbol itself is untouched
+    EXPECT_EQ(lib().create("Burst")->getBounds(nullptr).width, 5);
+
+    // a class keeps its own art: it takes placement keys only
+    Library::Override bound("quorvel.test.Bound", [] { return std::make_shared<MovieClip>(); });
+    lib().loadJson(json::parse(R"({"symbols": {"Holder": {"kind": "sprite",
+        "children": [{"name": "b", "symbol": "quorvel.test.Bound", "label": "x"}]}}})"),
+                   "holder.json");
+    auto problems = lib().checkReferences();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(says(problems[0], "holder.json: symbol 'Holder' at b: 'quorvel.test.Bound' is a class")) << problems[0];
+    auto msg = errorOf([&] { lib().create("Holder"); });
+    EXPECT_TRUE(says(msg, "takes placement keys only")) << msg;
 }
 
 TEST_F(LibraryTest, MissingAndSelfContainingSymbolsFailSoundly) {
