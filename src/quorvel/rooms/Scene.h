@@ -71,9 +71,16 @@ protected:
     explicit Scene(int closeupCount) : Room(Self::libraryName) {
         (void)LibraryClass<Self>::registered;
         _instance = static_cast<Self*>(this);
-        roomId = std::atoi(Self::libraryName + std::strlen("quorvel.rooms.Room"));
+        roomId = numberAtEnd(Self::libraryName);
         numCloseups = closeupCount;
         clickablesFromButtons(closeupCount);
+    }
+
+    static int numberAtEnd(const char* name) {
+        const char* end = name + std::strlen(name);
+        const char* digits = end;
+        while (digits > name && digits[-1] >= '0' && digits[-1] <= '9') --digits;
+        return std::atoi(digits);
     }
 
     // The scene's clips as the room starts.
