@@ -1,7 +1,5 @@
 #include "quorvel/rooms/room3/CloseupRoom3_1.h"
 
-#include <utility>
-
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room3.h"
 
@@ -22,8 +20,7 @@ CloseupRoom3_1::CloseupRoom3_1() {
 }
 
 void CloseupRoom3_1::breakGlass() {
-    if (glassBroken_ || !Inventory::isSelected("ItemVaseRoom3")) return;
-    glassBroken_ = true;
+    if (!Inventory::isSelected("ItemVaseRoom3")) return;
     FXSounds::doPlay("VaseBreak");
     Inventory::removeType("ItemVaseRoom3");
     glass_not_broken->setVisible(false);
@@ -42,7 +39,6 @@ void CloseupRoom3_1::showHint() {
 }
 
 void CloseupRoom3_1::openFolder() {
-    if (std::exchange(folderOpened_, true)) return;
     FXSounds::doPlay("Paper");
     folder_open->setVisible(true);
     hint_folder_open->setVisible(true);

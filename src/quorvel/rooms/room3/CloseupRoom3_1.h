@@ -25,9 +25,6 @@ public:
     void takeCard();
     void showHint();
     void openFolder();
-
-private:
-    bool glassBroken_ = false, folderOpened_ = false;
 };
 
 }  // namespace quorvel::rooms::room3

@@ -15,8 +15,8 @@ CloseupRoom3_2::CloseupRoom3_2() {
     safe_open->setVisible(false);
     door_open->setVisible(false);
     picture_puzzle->setVisible(false);
-    using Shown = std::initializer_list<runtime::DisplayObject*>;
-    for (auto* hidden : Shown{painting_open.get(), puzzle_safe_open.get(), safe_empty.get(), safe_btn.get()})
+    using Objects = std::initializer_list<runtime::DisplayObject*>;
+    for (auto* hidden : Objects{painting_open.get(), puzzle_safe_open.get(), safe_empty.get(), safe_btn.get()})
         hidden->setVisible(false);
     // the painting's ground lets taps through to the wall beneath
     bg->setMouseEnabled(false);

@@ -29,7 +29,7 @@ void CloseupRoom3_4::takeVase() {
 }
 
 void CloseupRoom3_4::insertCard() {
-    if (!btn_card->visible() || !Inventory::isSelected("ItemCardRoom3")) return;
+    if (!Inventory::isSelected("ItemCardRoom3")) return;
     Inventory::removeType("ItemCardRoom3");
     card->setVisible(true);
     card_inserted->setVisible(true);

@@ -1,7 +1,6 @@
 #include "quorvel/rooms/room3/SafeLockPuzzle.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room3.h"
@@ -44,8 +43,8 @@ void SafeLockPuzzle::test() {
 
 void SafeLockPuzzle::open() {
     FXSounds::doPlay("Sound1");
-    using Shown = std::initializer_list<runtime::DisplayObject*>;
-    for (auto* hidden : Shown{btn1.get(), btn2.get(), letterCircle.get(), numberCircle.get(), indicator.get()})
+    using Objects = std::initializer_list<runtime::DisplayObject*>;
+    for (auto* hidden : Objects{btn1.get(), btn2.get(), letterCircle.get(), numberCircle.get(), indicator.get()})
         hidden->setVisible(false);
     envelop->setVisible(true);
     onClick(envelop, &SafeLockPuzzle::takeEnvelope);
@@ -55,7 +54,6 @@ void SafeLockPuzzle::open() {
 }
 
 void SafeLockPuzzle::takeEnvelope() {
-    if (std::exchange(taken_, true)) return;
     offClick(envelop, &SafeLockPuzzle::takeEnvelope);
     // the receiving slot is read before the envelope arrives
     TargetHandOver target("objRoom3", 47);

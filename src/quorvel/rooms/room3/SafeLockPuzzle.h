@@ -43,7 +43,6 @@ private:
     void open();
 
     StepDial dial_;
-    bool taken_ = false;
     std::shared_ptr<RewardAnimation> reward_;
 };
 
