@@ -119,36 +119,31 @@ Point CloseupRoom10_4::limitedStep(Point o, double du, double dv) const {
     return n;
 }
 
+int CloseupRoom10_4::nearestOccupied(bool inColumn, int line, int from, int step) const {
+    if (!inGrid(line)) return -1;
+    for (int k = step < 0 ? std::min(from, LAST) : std::max(from, 0); inGrid(k); k += step)
+        if (inColumn ? occupied(line, k) : occupied(k, line)) return k;
+    return -1;
+}
+
 double CloseupRoom10_4::up(double u, double v) const {
-    int c = cellOf(u), r = cellOf(v);
-    if (inGrid(c))
-        for (int k = std::min(r - 1, LAST); k >= 0; --k)
-            if (occupied(c, k)) return towardStart(k);
-    return 0;
+    int k = nearestOccupied(true, cellOf(u), cellOf(v) - 1, -1);
+    return k < 0 ? 0 : towardStart(k);
 }
 
 double CloseupRoom10_4::down(double u, double v) const {
-    int c = cellOf(u), r = cellOf(v);
-    if (inGrid(c))
-        for (int k = std::max(r + 1, 0); k <= LAST; ++k)
-            if (occupied(c, k)) return towardEnd(k);
-    return LAST_PLACE;
+    int k = nearestOccupied(true, cellOf(u), cellOf(v) + 1, 1);
+    return k < 0 ? LAST_PLACE : towardEnd(k);
 }
 
 double CloseupRoom10_4::left(double u, double v) const {
-    int c = cellOf(u), r = cellOf(v);
-    if (inGrid(r))
-        for (int k = std::min(c - 1, LAST); k >= 0; --k)
-            if (occupied(k, r)) return towardStart(k);
-    return 0;
+    int k = nearestOccupied(false, cellOf(v), cellOf(u) - 1, -1);
+    return k < 0 ? 0 : towardStart(k);
 }
 
 double CloseupRoom10_4::right(double u, double v) const {
-    int c = cellOf(u), r = cellOf(v);
-    if (inGrid(r))
-        for (int k = std::max(c + 1, 0); k <= LAST; ++k)
-            if (occupied(k, r)) return towardEnd(k);
-    return LAST_PLACE;
+    int k = nearestOccupied(false, cellOf(v), cellOf(u) + 1, 1);
+    return k < 0 ? LAST_PLACE : towardEnd(k);
 }
 
 void CloseupRoom10_4::onPointerRelease(runtime::Event*) {

@@ -61,6 +61,9 @@ private:
     // One step of a held block from grid point o by (du, dv), held back by the
     // occupied cells around its old edges.
     runtime::Point limitedStep(runtime::Point o, double du, double dv) const;
+    // The nearest occupied cell from index `from` on, in steps of `step`, down
+    // column `line` or along row `line`; -1 when there is none.
+    int nearestOccupied(bool inColumn, int line, int from, int step) const;
     // From the probe's cell, the nearest occupied cell's limit in one direction.
     double up(double u, double v) const;
     double down(double u, double v) const;
