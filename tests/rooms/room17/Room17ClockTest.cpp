@@ -9,10 +9,16 @@ using quorvel::rooms::PointerDial;
 
 namespace {
 
-// The turn the pointer's place now gives knob k, from the wheel's angle `wheel`.
-double turnHere(Room17Run& run, int k, double wheel) {
-    return PointerDial::turn(run.scene(), *run.c4().knobs[k - 1], wheel, run.c4().rotScale);
-}
+// The clock open with knob k, its wheel and its slider at hand.
+struct KnobRun : Room17Run {
+    explicit KnobRun(int k) : k(k) { open(4); }
+    int k;
+    runtime::MovieClip& knob() { return *c4().knobs[k - 1]; }
+    runtime::MovieClip& wheel() { return *c4().wheels[k - 1]; }
+    runtime::MovieClip& slider() { return *c4().sliders[k - 1]; }
+    // The turn the pointer's place now gives the knob, from the wheel's angle `from`.
+    double turnHere(double from) { return PointerDial::turn(scene(), knob(), from, c4().rotScale); }
+};
 
 }  // namespace
 
@@ -110,18 +116,14 @@ TEST(Room17Clock, TheTurnFollowsTheWheelWhereverThePointerIs) {
         {"far off in a corner", [](Room17Run&) { return runtime::Point{200, 10}; }},
     };
     for (const auto& c : cases) {
-        Room17Run run;
-        run.open(4);
-        auto& clock = run.c4();
-        auto& knob = *clock.knobs[0];
-        auto& wheel = *clock.wheels[0];
-        auto& slider = *clock.sliders[0];
+        KnobRun run(1);
+        auto &knob = run.knob(), &wheel = run.wheel(), &slider = run.slider();
         knob.setRotation(90);  // knob and wheel apart: only the wheel counts
         double x = slider.x();
         run.downOn(knob);
         auto p = c.at(run);
         run.moveAt(p.x, p.y);
-        double d = turnHere(run, 1, 0);
+        double d = run.turnHere(0);
         EXPECT_NE(d, 0) << c.where;
         EXPECT_DOUBLE_EQ(wheel.rotation(), d) << c.where;
         EXPECT_DOUBLE_EQ(knob.rotation(), 90 + d) << c.where;
@@ -141,16 +143,12 @@ TEST(Room17Clock, PastItsEndsASliderStaysWhileKnobAndWheelTurn) {
         {-485, -60, false}, {-485, 60, true}, {-484, -60, true},
     };
     for (const auto& c : cases) {
-        Room17Run run;
-        run.open(4);
-        auto& clock = run.c4();
-        auto& knob = *clock.knobs[2];
-        auto& wheel = *clock.wheels[2];
-        auto& slider = *clock.sliders[2];
+        KnobRun run(3);
+        auto &knob = run.knob(), &wheel = run.wheel(), &slider = run.slider();
         slider.setX(c.x);
         run.downOn(knob);
         run.moveAround(knob.x(), knob.y(), 90, wheel.rotation() + c.ahead);
-        double d = turnHere(run, 3, 0);
+        double d = run.turnHere(0);
         EXPECT_EQ(d > 0, c.ahead > 0);
         EXPECT_DOUBLE_EQ(knob.rotation(), d) << c.x << " " << c.ahead;
         EXPECT_DOUBLE_EQ(wheel.rotation(), d) << c.x << " " << c.ahead;
@@ -159,14 +157,13 @@ TEST(Room17Clock, PastItsEndsASliderStaysWhileKnobAndWheelTurn) {
 }
 
 TEST(Room17Clock, CirclingAKnobMovesItsSliderAStop) {
-    Room17Run run;
-    run.open(4);
+    KnobRun run(1);
     auto& clock = run.c4();
-    auto& knob = *clock.knobs[0];
-    ASSERT_EQ(clock.stopAt(clock.sliders[0]->x()), -1);
+    auto& knob = run.knob();
+    ASSERT_EQ(clock.stopAt(run.slider().x()), -1);
     run.downOn(knob);
     // clockwise, a little ahead of the wheel each move
-    for (int n = 0; n < 40; ++n) run.moveAround(knob.x(), knob.y(), 90, clock.wheels[0]->rotation() + 120);
+    for (int n = 0; n < 40; ++n) run.moveAround(knob.x(), knob.y(), 90, run.wheel().rotation() + 120);
     auto p = run.h().stage().pointer();
     run.h().up(p.x, p.y);
     EXPECT_EQ(clock.pos1, 0);

@@ -131,11 +131,15 @@ struct Room17Run : fixture::RoomRun {
         h().seconds(1.6);
         press(*c3().unlock_btn);
     }
-    // The sprocket given, put in the bar, and the bar slid home.
-    void lockBar() {
+    // The sprocket given and put in the bar.
+    void insertSprocket() {
         give("room17Sprocket");
         select("room17Sprocket");
         press(*pinLock().sprocket_btn);
+    }
+    // ... and the bar slid home.
+    void lockBar() {
+        insertSprocket();
         dragBy(*pinLock().sprocket_btn, 200, 0);
     }
     // ---- the wheel: a point on it `ahead` degrees from where it points, in scene space

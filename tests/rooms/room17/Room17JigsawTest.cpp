@@ -54,8 +54,8 @@ TEST(Room17Jigsaw, TheScatterIsFreshAtEveryEntryAndRepeatsUnderOneSeed) {
 
 // The art decides the homes and the layers the puzzle relies on.
 TEST(Room17Jigsaw, TheArtKeepsHomesInsideTheAreaAndTheLayersInOrder) {
-    runtime::MovieClip art(Puzzle::libraryName);
     Room17Run run;
+    runtime::MovieClip art(Puzzle::libraryName);
     auto& jigsaw = run.jigsaw();
     int bg = art.getChildIndex(art.child("bg").get()), hint = art.getChildIndex(art.child("hint").get());
     EXPECT_LT(bg, Puzzle::FIXED_INDEX);

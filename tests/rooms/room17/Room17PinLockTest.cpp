@@ -67,9 +67,7 @@ TEST(Room17PinLock, TheBarLocksOnlyWhenLetGoPastTheCatch) {
         Room17Run run;
         run.reachPinLock();
         auto& lock = run.pinLock();
-        run.give("room17Sprocket");
-        run.select("room17Sprocket");
-        run.press(*lock.sprocket_btn);
+        run.insertSprocket();
         auto from = run.mark();
         run.dragBy(*lock.sprocket_btn, c.drag, 0);
         EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"ArrowHit"}) << c.drag;
@@ -93,9 +91,7 @@ TEST(Room17PinLock, TheBarMovesOnlyByItsSocket) {
     Room17Run run;
     run.reachPinLock();
     auto& lock = run.pinLock();
-    run.give("room17Sprocket");
-    run.select("room17Sprocket");
-    run.press(*lock.sprocket_btn);
+    run.insertSprocket();
     // the bar's far end, clear of the socket
     run.downAt(lock.lock->x() + 260, lock.lock->y() + 20);
     run.moveAt(lock.lock->x() + 460, lock.lock->y() + 20);
