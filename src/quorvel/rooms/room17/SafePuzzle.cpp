@@ -1,5 +1,7 @@
 #include "quorvel/rooms/room17/SafePuzzle.h"
 
+#include <cmath>
+
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/PointerDial.h"
 #include "quorvel/rooms/Room17.h"

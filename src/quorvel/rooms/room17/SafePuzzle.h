@@ -26,13 +26,13 @@ public:
     // wrong turning, in whole degrees, that drops every pin
     static constexpr int TOLERANCE = 60;
     static constexpr double BAR_OPEN = 389, BAR_LOCKED = 627, BAR_CATCH = 521;
-    static constexpr int CLOCKWISE = 1, ANTICLOCKWISE = 0;
+    static constexpr int CLOCKWISE = 1;
 
     double rotScale = 0.1;
     int counter = 1;     // the pin rising now; 11 once all are up
     int tolerance1 = 0;  // wrong clockwise turning
     int tolerance2 = 0;  // wrong anticlockwise turning, negative
-    // the way pin k wants the wheel turned, at k - 1
+    // the way pin k wants the wheel turned, at k - 1: 1 clockwise, 0 anticlockwise
     std::array<int, PINS + 1> combo{1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0};
 
     Spot sprocket_btn{this, "sprocket_btn"};
