@@ -355,10 +355,12 @@ TEST(Room16, LeavingMidWayLeavesNothingRunning) {
              auto pic = r.c5().picture;
              return value([z, pic] { return z->rotation() + pic->scaleX(); });
          }},
-        {"a focus knob held",
+        {"a focus knob held half way down",
          [](Room16Run& r) {
              r.readyMonitor();
-             r.downOn(*r.c5().knob2);
+             auto b = r.c5().knob2->getBounds(nullptr);
+             r.h().down(b.x + 20, b.y + 20);
+             r.h().move(b.x + 20, b.y + 120);
          },
          [&](Room16Run& r) {
              auto k = r.c5().knob2;
