@@ -37,30 +37,31 @@ TEST(Room19Compass, StartsFromTheSetUpTurnsFullyNormalised) {
 }
 
 TEST(Room19Compass, EachHandleTurnsItsOwnParts) {
-    {
+    struct Case {
+        const char* handle;
+        double radius, from, to;  // the pointer's angle about the centre, pressed and moved
+        // each part's turn as a multiple of the turn of the dial the handle drives
+        double wheel, compass, w1, w2;
+        bool forward;  // that dial turns toward the pointer, the positive way
+    };
+    const Case cases[] = {
+        {"b1", CompassRun::onB1, 80, 90, 1, -1, 0, 0, true},
+        // the compass's grip, a quarter turn on from its north, goes after the pointer
+        {"b2", CompassRun::onB2, 170, 175, 0, 1, 1, 3, false},
+    };
+    for (const auto& c : cases) {
         CompassRun run;
         auto before = run.angles();
-        run.downAround(CompassRun::onB1, 80);
-        run.moveAround(run.cx(), run.cy(), CompassRun::onB1, 90);
+        run.downAround(c.radius, c.from);
+        run.moveAround(run.cx(), run.cy(), c.radius, c.to);
         auto after = run.angles();
-        double d = after.wheel - before.wheel;
-        EXPECT_GT(d, 0);  // the wheel follows the pointer
-        EXPECT_NEAR(after.compass - before.compass, -d, 1e-9);
-        EXPECT_EQ(after.w1, before.w1);
-        EXPECT_EQ(after.w2, before.w2);
-        run.upAt(run.cx(), run.cy());
-    }
-    {
-        CompassRun run;
-        auto before = run.angles();
-        run.downAround(CompassRun::onB2, 170);
-        run.moveAround(run.cx(), run.cy(), CompassRun::onB2, 175);
-        auto after = run.angles();
-        double d = after.compass - before.compass;
-        EXPECT_LT(d, 0);  // its grip, a quarter turn on from its north, follows the pointer to 175
-        EXPECT_NEAR(after.w1 - before.w1, d, 1e-9);
-        EXPECT_NEAR(after.w2 - before.w2, 3 * d, 1e-9);
-        EXPECT_EQ(after.wheel, before.wheel);
+        double d = c.wheel ? after.wheel - before.wheel : after.compass - before.compass;
+        EXPECT_EQ(d > 0, c.forward) << c.handle << " turned by " << d;
+        EXPECT_NE(d, 0) << c.handle;
+        EXPECT_NEAR(after.wheel - before.wheel, c.wheel * d, 1e-9) << c.handle;
+        EXPECT_NEAR(after.compass - before.compass, c.compass * d, 1e-9) << c.handle;
+        EXPECT_NEAR(after.w1 - before.w1, c.w1 * d, 1e-9) << c.handle;
+        EXPECT_NEAR(after.w2 - before.w2, c.w2 * d, 1e-9) << c.handle;
         run.upAt(run.cx(), run.cy());
     }
 }
