@@ -54,14 +54,8 @@ void Room19::room19Complete() {
     target.freezeInventory();
     FXSounds::doPlay("succ");
     reward_ = target.reward(*animation, *room19Target);
-    addEventListener(runtime::Event::ENTER_FRAME, this, &Room19::waitForRewardEnd);
-}
-
-// The way out appears only once the yacht has been shown.
-void Room19::waitForRewardEnd(runtime::Event*) {
-    if (reward_ && reward_->running()) return;
-    removeEventListener(runtime::Event::ENTER_FRAME, this, &Room19::waitForRewardEnd);
-    exit_btn->setVisible(true);
+    // the way out appears only once the yacht has been shown
+    reward_->onHidden = [this] { exit_btn->setVisible(true); };
 }
 
 void Room19::onExitBtn() {

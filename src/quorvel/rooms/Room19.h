@@ -38,7 +38,6 @@ protected:
 private:
     bool departureReady() const;
     void onExitBtn();
-    void waitForRewardEnd(runtime::Event* e);
 
     std::shared_ptr<RewardAnimation> reward_;
 };
