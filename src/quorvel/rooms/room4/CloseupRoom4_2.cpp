@@ -71,7 +71,7 @@ void CloseupRoom4_2::fillHole(Spot& btn, void (CloseupRoom4_2::*onBtn)(), runtim
 }
 
 void CloseupRoom4_2::onLockClick(runtime::Event* e) {
-    if (!puzzleLocksInPlace || solved_) return;
+    if (!puzzleLocksInPlace) return;
     int k = 0;
     while (k < LOCKS && e->currentTarget != locks[k].get()) ++k;
     if (k == LOCKS) return;
@@ -79,7 +79,6 @@ void CloseupRoom4_2::onLockClick(runtime::Event* e) {
     for (int j = 0; j < LOCKS; ++j)
         if (turns[k][j]) dials_[j].turn();
     if (!solved()) return;
-    solved_ = true;
     FXSounds::doPlay("Unlock");
     for (auto& lock : locks) offClick(lock, &CloseupRoom4_2::onLockClick);
     runtime::Tween::delayedCall(0.5, [this] { openDrawer(); }, this);

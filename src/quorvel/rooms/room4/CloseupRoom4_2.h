@@ -56,7 +56,6 @@ private:
 
     std::array<StepDial, LOCKS> dials_;
     std::array<int, LOCKS> startTurns_{};
-    bool solved_ = false;
 };
 
 }  // namespace quorvel::rooms::room4

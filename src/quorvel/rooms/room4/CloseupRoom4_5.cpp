@@ -43,13 +43,12 @@ void CloseupRoom4_5::onHandleClick() {
 }
 
 void CloseupRoom4_5::onWheelClick(runtime::Event* e) {
-    if (!wheels[0]->visible() || solved_) return;
+    if (!wheels[0]->visible()) return;
     auto* wheel = dynamic_cast<runtime::MovieClip*>(e->currentTarget);
     if (!wheel) return;
     FXSounds::doPlay("Woodstump");
     wheel->gotoAndStop(wheel->currentFrame() % WHEEL_FRAMES + 1);
     if (!solved()) return;
-    solved_ = true;
     FXSounds::doPlay("Unlock");
     for (auto& w : wheels) offClick(w, &CloseupRoom4_5::onWheelClick);
     runtime::Tween::delayedCall(0.4, [this] { openBox(); }, this);

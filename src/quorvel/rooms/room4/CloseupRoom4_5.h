@@ -38,7 +38,7 @@ public:
 private:
     void openBox();
 
-    bool solved_ = false, taken_ = false;
+    bool taken_ = false;
     std::shared_ptr<RewardAnimation> reward_;
 };
 
