@@ -27,6 +27,13 @@ using quorvel::rooms::room4::CloseupRoom4_6;
 using quorvel::ui::Inventory;
 using runtime::DisplayObject;
 
+// The taps of a table row, for its messages: "lock1 lock3 ".
+inline std::string trail(const char* prefix, const std::vector<int>& taps) {
+    std::string s;
+    for (int k : taps) s += prefix + std::to_string(k) + " ";
+    return s;
+}
+
 // Room 4 entered as a chapter choice with three chapters done and its brief
 // dismissed; room 5 is a fixture scene. The steps of the road press through
 // the stage; `reach`, when set, first looks at what each of them presses.

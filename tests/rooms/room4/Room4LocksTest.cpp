@@ -16,12 +16,6 @@ Angles anglesOf(CloseupRoom4_2& c2) {
     return a;
 }
 
-std::string trail(const std::vector<int>& taps) {
-    std::string s;
-    for (int k : taps) s += "lock" + std::to_string(k) + " ";
-    return s;
-}
-
 }  // namespace
 
 // The lock panel open with both holes filled.
@@ -94,11 +88,11 @@ TEST(Room4Locks, EachTapTurnsItsRowAQuarterTurnOn) {
         auto& c2 = run.c2();
         auto from = run.mark();
         for (int k : c.taps) run.tapLock(k);
-        EXPECT_EQ(anglesOf(c2), c.angles) << trail(c.taps);
+        EXPECT_EQ(anglesOf(c2), c.angles) << trail("lock", c.taps);
         for (int k = 1; k <= CloseupRoom4_2::LOCKS; ++k)
-            EXPECT_DOUBLE_EQ(c2.locks[k - 1]->rotation(), c.angles[k - 1]) << trail(c.taps) << "lock" << k;
-        EXPECT_EQ(run.playedSince(from, "MetalRotate"), int(c.taps.size())) << trail(c.taps);
-        EXPECT_FALSE(c2.solved()) << trail(c.taps);
+            EXPECT_DOUBLE_EQ(c2.locks[k - 1]->rotation(), c.angles[k - 1]) << trail("lock", c.taps) << "lock" << k;
+        EXPECT_EQ(run.playedSince(from, "MetalRotate"), int(c.taps.size())) << trail("lock", c.taps);
+        EXPECT_FALSE(c2.solved()) << trail("lock", c.taps);
     }
 }
 
@@ -115,11 +109,11 @@ TEST(Room4Locks, TheDrawerUnlocksOnTheTapThatReachesTheGoalInAnyOrder) {
         LocksRun run;
         auto& c2 = run.c2();
         for (size_t i = 0; i + 1 < taps.size(); ++i) run.tapLock(taps[i]);
-        EXPECT_FALSE(c2.solved()) << trail(taps);
+        EXPECT_FALSE(c2.solved()) << trail("lock", taps);
         auto from = run.mark();
         run.tapLock(taps.back());
-        EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"MetalRotate", "Unlock"})) << trail(taps);
-        EXPECT_EQ(anglesOf(c2), (Angles{0, -90, 0, -90})) << trail(taps);
+        EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"MetalRotate", "Unlock"})) << trail("lock", taps);
+        EXPECT_EQ(anglesOf(c2), (Angles{0, -90, 0, -90})) << trail("lock", taps);
     }
 }
 

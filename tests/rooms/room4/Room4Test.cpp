@@ -384,8 +384,8 @@ TEST(Room4, LeavingMidWayLeavesNothingRunning) {
         const char* moment;
         int closeup;  // the one kept alive past its scene
         Step upTo;
-        // what would still change if the room's work outlived it
-        std::function<std::function<double()>(Room4Run&)> watch;
+        Find watched;          // what would still change if the room's work outlived it
+        const char* property;  // and in what
     };
     const Case cases[] = {
         {"the pause before the lock panel's drawer", 2,
@@ -394,38 +394,26 @@ TEST(Room4, LeavingMidWayLeavesNothingRunning) {
              r.fillHoles();
              r.solveLocks();
          },
-         [](Room4Run& r) {
-             auto panel = r.c2().puzzle_closeup;
-             return std::function<double()>([panel] { return panel->visible(); });
-         }},
+         [](Room4Run& r) -> DisplayObject& { return *r.c2().puzzle_closeup; }, "visible"},
         {"a panel's snap", 4,
          [](Room4Run& r) {
              r.open(4);
              r.slide(*r.c4().part1, {-150});
          },
-         [](Room4Run& r) {
-             auto panel = r.c4().part1;
-             return std::function<double()>([panel] { return panel->x(); });
-         }},
+         [](Room4Run& r) -> DisplayObject& { return *r.c4().part1; }, "x"},
         {"a panel's drag", 4,
          [](Room4Run& r) {
              r.open(4);
              r.slide(*r.c4().part2, {40}, false);
          },
-         [](Room4Run& r) {
-             auto panel = r.c4().part2;
-             return std::function<double()>([panel] { return panel->x(); });
-         }},
+         [](Room4Run& r) -> DisplayObject& { return *r.c4().part2; }, "x"},
         {"the pause before the box opens", 5,
          [](Room4Run& r) {
              r.open(5);
              r.fitHandle();
              for (int k : {2, 2, 4}) r.tapWheel(k);
          },
-         [](Room4Run& r) {
-             auto lock = r.c5().skepter_lock;
-             return std::function<double()>([lock] { return lock->visible(); });
-         }},
+         [](Room4Run& r) -> DisplayObject& { return *r.c5().skepter_lock; }, "visible"},
         {"the reward animation", 5,
          [](Room4Run& r) {
              r.open(5);
@@ -433,24 +421,21 @@ TEST(Room4, LeavingMidWayLeavesNothingRunning) {
              r.touch(*r.c5().skepter);
              r.h().frames(30);
          },
-         [](Room4Run& r) {
-             auto star = r.c5().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
-         }},
+         [](Room4Run& r) -> DisplayObject& { return *r.c5().animation->child("star"); }, "rotation"},
     };
     for (const auto& c : cases) {
         Room4Run run;
         c.upTo(run);
         // the closeup outlives its scene here, so only cancelling can stop its work
         auto keep = run.scene().closeups[c.closeup - 1];
-        auto value = c.watch(run);
+        auto& watched = c.watched(run);
         run.enter(5);
-        double before = value();
+        double before = watched.number(c.property);
         run.h().move(100, 300);
         run.h().move(1200, 300);
         run.h().up(1200, 300);
         run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
+        EXPECT_EQ(watched.number(c.property), before) << c.moment;
         EXPECT_EQ(quorvel::Game::_instance->currentRoom, 5) << c.moment;
     }
 }

@@ -16,12 +16,6 @@ Frames framesOf(CloseupRoom4_5& c5) {
     return f;
 }
 
-std::string trail(const std::vector<int>& taps) {
-    std::string s;
-    for (int k : taps) s += "l" + std::to_string(k) + " ";
-    return s;
-}
-
 }  // namespace
 
 // The sceptre box open in its closeup.
@@ -68,10 +62,10 @@ TEST(Room4Wheels, EachTapStepsItsWheelThroughThreeFrames) {
         run.fitHandle();
         auto from = run.mark();
         for (int k : c.taps) run.tapWheel(k);
-        EXPECT_EQ(framesOf(c5), c.frames) << trail(c.taps);
-        EXPECT_EQ(run.playedSince(from, "Woodstump"), int(c.taps.size())) << trail(c.taps);
-        EXPECT_FALSE(c5.solved()) << trail(c.taps);
-        EXPECT_TRUE(c5.skepter_lock->visible()) << trail(c.taps);
+        EXPECT_EQ(framesOf(c5), c.frames) << trail("l", c.taps);
+        EXPECT_EQ(run.playedSince(from, "Woodstump"), int(c.taps.size())) << trail("l", c.taps);
+        EXPECT_FALSE(c5.solved()) << trail("l", c.taps);
+        EXPECT_TRUE(c5.skepter_lock->visible()) << trail("l", c.taps);
     }
 }
 
@@ -87,11 +81,11 @@ TEST(Room4Wheels, TheBoxUnlocksOnTheTapThatSetsOneThreeOneTwo) {
         auto& c5 = run.c5();
         run.fitHandle();
         for (size_t i = 0; i + 1 < taps.size(); ++i) run.tapWheel(taps[i]);
-        EXPECT_FALSE(c5.solved()) << trail(taps);
+        EXPECT_FALSE(c5.solved()) << trail("l", taps);
         auto from = run.mark();
         run.tapWheel(taps.back());
-        EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"Woodstump", "Unlock"})) << trail(taps);
-        EXPECT_EQ(framesOf(c5), (Frames{1, 3, 1, 2})) << trail(taps);
+        EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"Woodstump", "Unlock"})) << trail("l", taps);
+        EXPECT_EQ(framesOf(c5), (Frames{1, 3, 1, 2})) << trail("l", taps);
     }
 }
 
