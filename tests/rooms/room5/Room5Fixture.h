@@ -86,8 +86,10 @@ struct Room5Run : fixture::RoomRun {
         moveTo(x);
         upAt(x, slider().y());
     }
-    // A release the closeup does not hear: over an inventory slot.
-    void releaseOverInventory() {
+    // The drag to x released where the closeup does not hear it: over an inventory slot.
+    void slideOff(double x) {
+        startDrag();
+        moveTo(x, 1);
         auto p = Inventory::_instance->localToGlobal({double(Inventory::slotStartX), 317});
         for (auto* o = h().stage().hitTest(p.x, p.y); o; o = o->parent()) EXPECT_NE(o, &c2()) << "heard after all";
         h().up(p.x, p.y);

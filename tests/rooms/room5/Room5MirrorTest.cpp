@@ -151,9 +151,7 @@ TEST(Room5Mirror, APressWhileStillListeningCountsEachMoveOnce) {
     Room5Run run;
     run.lightFire();
     auto& c2 = run.c2();
-    run.startDrag();
-    run.moveTo(400, 1);
-    run.releaseOverInventory();
+    run.slideOff(400);
     ASSERT_TRUE(c2.track().listening());
     EXPECT_EQ(c2.m_shownIndex, -1) << "no release heard";
 
@@ -176,9 +174,7 @@ TEST(Room5Mirror, LeavingTheCloseupEndsAnUnfinishedDrag) {
     Room5Run run;
     run.lightFire();
     auto& c2 = run.c2();
-    run.startDrag();
-    run.moveTo(400, 1);
-    run.releaseOverInventory();
+    run.slideOff(400);
     ASSERT_TRUE(c2.track().listening());
     run.back();
     EXPECT_FALSE(c2.track().listening());

@@ -2,6 +2,7 @@
 
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room5.h"
+#include "quorvel/rooms/room5/HingedDoor.h"
 
 namespace quorvel::rooms::room5 {
 
@@ -12,12 +13,7 @@ CloseupRoom5_4::CloseupRoom5_4() {
 }
 
 void CloseupRoom5_4::onBookshelfClick() {
-    if (!door_open->visible()) {
-        FXSounds::doPlay("DoorCreak");
-        door_open->setVisible(true);
-        scene().open_door2->setVisible(true);
-        return;
-    }
+    if (HingedDoor::open(*door_open, *scene().open_door2)) return;
     FXSounds::doPlay("Click");
     books_zoomin->setVisible(true);
 }

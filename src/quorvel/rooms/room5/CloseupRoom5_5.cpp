@@ -2,6 +2,7 @@
 
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room5.h"
+#include "quorvel/rooms/room5/HingedDoor.h"
 #include "quorvel/rooms/room5/LockPuzzle.h"
 
 namespace quorvel::rooms::room5 {
@@ -14,12 +15,7 @@ CloseupRoom5_5::CloseupRoom5_5() {
 }
 
 void CloseupRoom5_5::onCabinetClick() {
-    if (!door_open->visible()) {
-        FXSounds::doPlay("DoorCreak");
-        door_open->setVisible(true);
-        scene().open_door1->setVisible(true);
-        return;
-    }
+    if (HingedDoor::open(*door_open, *scene().open_door1)) return;
     FXSounds::doPlay("Click");
     lockPuzzle->setVisible(true);
 }
