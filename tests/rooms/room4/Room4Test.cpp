@@ -445,22 +445,8 @@ TEST(Room4, LeavingMidWayLeavesNothingRunning) {
 TEST(Room4, WhatTheRoadPressesIsInReachOnEveryWidth) {
     for (auto [w, hgt] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1600, 720}}) {
         Room4Run run(3, {.screenWidth = w, .screenHeight = hgt});
-        auto& stage = run.h().stage();
         run.reach = [&](DisplayObject& o) {
-            auto area = stage.visibleArea();
-            double column = Inventory::_instance->shadow->getBounds(nullptr).x;
-            auto back = Main::backBtn ? Main::backBtn->getBounds(nullptr) : runtime::Rect{};
-            auto b = o.getBounds(nullptr);
-            for (int i = 1; i < 16; ++i)
-                for (int j = 1; j < 16; ++j) {
-                    double x = b.x + b.width * i / 16, y = b.y + b.height * j / 16;
-                    bool onScreen = x > area.x && x < column && y > area.y && y < area.y + area.height;
-                    bool underBack = x >= back.x && x <= back.x + back.width && y >= back.y && y <= back.y + back.height;
-                    if (!onScreen || underBack) continue;
-                    for (auto* hit = stage.hitTest(x, y); hit; hit = hit->parent())
-                        if (hit == &o) return;
-                }
-            ADD_FAILURE() << w << "x" << hgt << ": " << o.name() << " is out of reach";
+            if (!run.reachable(o)) ADD_FAILURE() << w << "x" << hgt << ": " << o.name() << " is out of reach";
         };
         for (int k = 1; k <= 6; ++k) run.reach(run.hotSpot(k));
         run.playRoad();
