@@ -67,8 +67,10 @@ public:
     void setVisible(bool v);
 
     // Depth (positive: away from the viewer) and turns about the x and y axes,
-    // applied after the scale and before the 2D rotation. An object with all
-    // three 0 is flat: it is drawn, hit and measured by its 2D transform alone.
+    // applied after the scale and before the 2D rotation: a positive rotationY
+    // brings the right edge nearer, a positive rotationX the top edge. An object
+    // with all three 0 is flat: it is drawn, hit and measured by its 2D
+    // transform alone.
     double z() const { return z_; }
     double rotationX() const { return rotationX_; }
     double rotationY() const { return rotationY_; }

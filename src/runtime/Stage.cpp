@@ -1,6 +1,7 @@
 #include "runtime/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 
@@ -25,9 +26,11 @@ bool localPoint(const DisplayObject& o, Point parentPt, Point stagePt, bool deep
         return true;
     }
     Projective t = o.concatenatedTransform();
-    if (t.determinant() == 0) return false;
     out = t.inverted().apply(stagePt);
-    return t.inFront(out);
+    if (!t.inFront(out)) return false;
+    // a plane seen (all but) edge on shows no area to tap
+    double w = t.depth(out);
+    return std::fabs(t.determinant() / (w * w * w)) > 1e-9;
 }
 
 bool anyDrawnHit(const DisplayObject& o, Point parentPt, Point stagePt, bool deep) {
