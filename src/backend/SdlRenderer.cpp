@@ -279,8 +279,8 @@ void SdlRenderer::addText(Geometry& g, const std::string& text, double size, boo
                 float u0 = float(tx0) / tex.w, u1 = float(tx1) / tex.w;
                 float v0 = float(ty0) / tex.h, v1 = float(ty1) / tex.h;
                 q.uv[0] = {u0, v0}; q.uv[1] = {u1, v0}; q.uv[2] = {u1, v1}; q.uv[3] = {u0, v1};
+                double lx0 = x + tx0 * unit, ly0 = y + ty0 * unit, lx1 = x + tx1 * unit, ly1 = y + ty1 * unit;
                 if (!flat) {
-                    double lx0 = x + tx0 * unit, ly0 = y + ty0 * unit, lx1 = x + tx1 * unit, ly1 = y + ty1 * unit;
                     meshQuad(q, h, {lx0, ly0, lx1 - lx0, ly1 - ly0}, q.uv[0], q.uv[2], std::max(tex.w, tex.h));
                 } else if (axisAligned(m)) {
                     // texel for pixel, so text stays sharp
@@ -289,7 +289,6 @@ void SdlRenderer::addText(Geometry& g, const std::string& text, double size, boo
                     float px1 = px0 + float(tx1 - tx0), py1 = py0 + float(ty1 - ty0);
                     q.pos[0] = {px0, py0}; q.pos[1] = {px1, py0}; q.pos[2] = {px1, py1}; q.pos[3] = {px0, py1};
                 } else {
-                    double lx0 = x + tx0 * unit, ly0 = y + ty0 * unit, lx1 = x + tx1 * unit, ly1 = y + ty1 * unit;
                     q.pos[0] = fp(m.apply({lx0, ly0})); q.pos[1] = fp(m.apply({lx1, ly0}));
                     q.pos[2] = fp(m.apply({lx1, ly1})); q.pos[3] = fp(m.apply({lx0, ly1}));
                 }
@@ -369,18 +368,21 @@ void SdlRenderer::meshQuad(Quad& q, const runtime::Projective& h, const Rect& lo
         return Point{i == n ? local.right() : local.x + local.width * i / n,
                      j == n ? local.bottom() : local.y + local.height * j / n};
     };
+    auto triangle = [&](Point a, Point b, Point c) {
+        if (whole) {
+            q.mesh.insert(q.mesh.end(), {vertex(a), vertex(b), vertex(c)});
+            return;
+        }
+        auto kept = Tessellator::clipToFront(h, {a, b, c});
+        for (size_t k = 1; k + 1 < kept.size(); ++k)
+            q.mesh.insert(q.mesh.end(), {vertex(kept[0]), vertex(kept[k]), vertex(kept[k + 1])});
+    };
     q.mesh.reserve(size_t(n) * n * 6);
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             Point p00 = at(i, j), p10 = at(i + 1, j), p11 = at(i + 1, j + 1), p01 = at(i, j + 1);
-            for (const auto& tri : {std::vector<Point>{p00, p10, p11}, std::vector<Point>{p00, p11, p01}}) {
-                auto kept = whole ? tri : Tessellator::clipToFront(h, tri);
-                for (size_t k = 1; k + 1 < kept.size(); ++k) {
-                    q.mesh.push_back(vertex(kept[0]));
-                    q.mesh.push_back(vertex(kept[k]));
-                    q.mesh.push_back(vertex(kept[k + 1]));
-                }
-            }
+            triangle(p00, p10, p11);
+            triangle(p00, p11, p01);
         }
 }
 
@@ -732,7 +734,8 @@ void SdlRenderer::drawInto(runtime::BitmapData& into, const DisplayObject& sourc
     // what is in depth below the source is drawn as the stage shows it, seen from the source's own space
     runtime::Projective place = source.concatenatedTransform();
     double det = place.determinant();
-    Walk walk{items, local, nullptr, runtime::Projective::from(m).after(place.inverted()), det != 0 && std::isfinite(det)};
+    Walk walk{items, local, nullptr, runtime::Projective::from(m).after(place.inverted()),
+              det != 0 && std::isfinite(det)};
     collect(source, m, 1, ct, true, walk);
     for (const auto& it : items) drawItem(it, smoothing);
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);

@@ -63,27 +63,25 @@ void DisplayObject::setRotation(double deg) {
     if (turnAngle(deg, r) && r != rotation_) { rotation_ = r; markDirty(); }
 }
 
-void DisplayObject::setZ(double v) {
-    if (!std::isfinite(v) || v == z_) return;
-    z_ = v;
+void DisplayObject::setDepthPart(double& part, double v) {
+    if (part == v) return;
+    part = v;
     deep_ = z_ != 0 || rotationX_ != 0 || rotationY_ != 0;
     markDirty();
+}
+
+void DisplayObject::setZ(double v) {
+    if (std::isfinite(v)) setDepthPart(z_, v);
 }
 
 void DisplayObject::setRotationX(double deg) {
     double r;
-    if (!turnAngle(deg, r) || r == rotationX_) return;
-    rotationX_ = r;
-    deep_ = z_ != 0 || rotationX_ != 0 || rotationY_ != 0;
-    markDirty();
+    if (turnAngle(deg, r)) setDepthPart(rotationX_, r);
 }
 
 void DisplayObject::setRotationY(double deg) {
     double r;
-    if (!turnAngle(deg, r) || r == rotationY_) return;
-    rotationY_ = r;
-    deep_ = z_ != 0 || rotationX_ != 0 || rotationY_ != 0;
-    markDirty();
+    if (turnAngle(deg, r)) setDepthPart(rotationY_, r);
 }
 
 bool DisplayObject::inDepth() const {

@@ -81,7 +81,7 @@ public:
     // This object or one of its ancestors is turned in 3D or has depth.
     bool inDepth() const;
 
-    // Projects every object in 3D below the root; only the root's counts. Without
+    // Projects every object in depth below the root; only the root's counts. Without
     // one, the field of view is 55 degrees and the centre the middle of the stage.
     const std::optional<PerspectiveProjection>& perspectiveProjection() const { return projection_; }
     void setPerspectiveProjection(std::optional<PerspectiveProjection> p);
@@ -178,8 +178,8 @@ protected:
 private:
     template <class Map>
     Rect boundsThrough(const Map& toSpace, const DisplayObject* space) const;
+    void setDepthPart(double& part, double v);
 
-private:
     std::string name_, symbol_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     double z_ = 0, rotationX_ = 0, rotationY_ = 0;

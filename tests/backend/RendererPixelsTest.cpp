@@ -224,7 +224,8 @@ TEST_F(Pixels, FiguresFillWhatTheirHitTestsHold) {
                 if (edge) continue;
                 ++checked;
                 bool drawn = rgb(px->getPixel32(x, y)) != 0x404040;
-                if (drawn != inside && ++wrong < 10) ADD_FAILURE() << "at " << x << "," << y << (inside ? " not drawn" : " drawn");
+                if (drawn != inside && ++wrong < 10)
+                    ADD_FAILURE() << "at " << x << "," << y << (inside ? " not drawn" : " drawn");
             }
         EXPECT_GT(checked, c.least);
         EXPECT_EQ(wrong, 0);
@@ -251,7 +252,7 @@ TEST_F(Pixels, TurnedPicturesShowWhatTheEyeSeesWithStraightLines) {
     h.stage().addChild(root);
     struct Case {
         double z, turnX, turnY;
-    } cases[] = {{0, 0, 60}, {0, -50, 25}, {300, 10, -70}, {-250, 0, 35}};
+    } cases[] = {{0, 0, 60}, {0, -50, 25}, {300, 10, -70}, {-250, 0, 35}, {-500, 0, -60}};  // the last: half behind the eye
     for (auto& c : cases) {
         SCOPED_TRACE("z " + std::to_string(c.z) + " x " + std::to_string(c.turnX) + " y " + std::to_string(c.turnY));
         card->setZ(c.z);
