@@ -22,6 +22,9 @@ struct HeadlessOptions {
     std::filesystem::path storeDir;  // empty: a fresh temporary folder
     uint64_t seed = 1;
     bool loadArt = true;             // load the art data under the asset folder
+    // The game's own advert stand-ins, shown over the stage until closed; else
+    // the recording fakes, with which no advert is ever ready.
+    bool placeholderAdverts = false;
 };
 
 // The runtime with a virtual clock and no window: tests and the script runner.
@@ -36,6 +39,7 @@ public:
     runtime::TrackingSoundService& sound();
     runtime::RecordingUrlOpener& urls();
     // Advert and web-view fakes: nothing is loaded or ready until a test says so.
+    // The recording fakes (not with placeholderAdverts).
     runtime::RecordingAdService& ads();
     runtime::RecordingWebViewService& webViews();
     const std::filesystem::path& storeDir() const { return storeDir_; }
