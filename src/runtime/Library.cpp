@@ -30,7 +30,8 @@ const std::set<std::string> kArtKeys = {
     "frames", "play", "text", "fontSize", "textColor", "bold", "align", "box", "wrap", "background",
     "mouse", "mouseChildren", "children", "border", "note"};
 const std::set<std::string> kPlaceKeys = {"name", "symbol", "x", "y", "scale", "scaleX", "scaleY", "rotation",
-                                          "alpha", "visible", "tint", "frame", "mouse", "mouseChildren", "note"};
+                                          "alpha", "visible", "tint", "frame", "mouse", "mouseChildren", "note",
+                                          "z", "rotationX", "rotationY"};
 const std::set<std::string> kPrimKinds = {"rect", "roundrect", "circle", "ellipse", "ring", "frame", "poly", "line"};
 const std::set<std::string> kFrameKeys = {"color", "shape", "label", "labelColor", "image", "show", "hide", "note"};
 // Art keys that only some kinds use; any other art key serves every kind.
@@ -179,6 +180,8 @@ void checkDef(const json& def, const Where& w, bool isChild) {
     for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "fillAlpha", "labelSize", "fontSize", "border"})
         if (def.contains(k)) needNumber(def[k], w, k);
     if (def.contains("border") && !(def["border"].get<double>() > 0)) fail(w, "'border' must be above 0");
+    for (auto k : {"z", "rotationX", "rotationY"})
+        if (def.contains(k)) needNumber(def[k], w, k);
     for (auto k : {"visible", "play", "mouse", "mouseChildren", "bold", "wrap"})
         if (def.contains(k) && !def[k].is_boolean()) fail(w, std::string("'") + k + "' must be true or false");
     for (auto k : {"color", "labelColor", "textColor", "tint", "background"})
@@ -678,6 +681,9 @@ void Library::place(DisplayObject& obj, const json& def) {
     if (def.contains("scaleX")) obj.setScaleX(def["scaleX"]);
     if (def.contains("scaleY")) obj.setScaleY(def["scaleY"]);
     if (def.contains("rotation")) obj.setRotation(def["rotation"]);
+    if (def.contains("z")) obj.setZ(def["z"]);
+    if (def.contains("rotationX")) obj.setRotationX(def["rotationX"]);
+    if (def.contains("rotationY")) obj.setRotationY(def["rotationY"]);
     if (def.contains("alpha")) obj.setAlpha(def["alpha"]);
     if (def.contains("visible")) obj.setVisible(def["visible"].get<bool>());
     if (def.contains("tint")) obj.setTint(art::parseColor(def["tint"]));
@@ -716,6 +722,7 @@ std::shared_ptr<BitmapData> Library::renderBitmap(const json& def, const std::st
     for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tint", "frame", "frames",
                    "play", "text", "fontSize", "textColor", "bold", "align", "box", "wrap", "background"})
         drawDef.erase(k);
+    for (auto k : {"z", "rotationX", "rotationY"}) drawDef.erase(k);
     if (!drawDef.contains("shape") && !drawDef.contains("size") && !drawDef.contains("children"))
         drawDef["shape"] = json::array({json{{"rect", {0, 0, 64, 64}}}});
     auto drawing = std::make_shared<Container>();

@@ -66,6 +66,48 @@ struct RoomRun : GameRun {
             }
         return false;
     }
+    // What keeps obj from being seen whole: "" when it lies on the screen, left
+    // of the inventory column and clear of the back and more-games buttons.
+    std::string outOfView(runtime::DisplayObject& o) {
+        auto b = o.getBounds(nullptr);
+        auto area = h().stage().visibleArea();
+        double column = quorvel::ui::Inventory::_instance->shadow->getBounds(nullptr).x;
+        auto apart = [&](const runtime::Rect& r) {
+            return b.x >= r.x + r.width || b.x + b.width <= r.x || b.y + b.height <= r.y || b.y >= r.y + r.height;
+        };
+        if (b.x < area.x || b.y < area.y || b.y + b.height > area.y + area.height) return "off the screen";
+        if (b.x + b.width > column) return "under the inventory column";
+        if (quorvel::Main::backBtn && !apart(quorvel::Main::backBtn->getBounds(nullptr))) return "under the back button";
+        if (!apart(quorvel::ui::Inventory::_instance->moreGames->getBounds(nullptr))) return "under the more-games button";
+        return "";
+    }
+    // Some point of obj that the screen shows, left of the inventory column and
+    // off the back button, takes the stage's press.
+    bool reachable(runtime::DisplayObject& o) {
+        auto& stage = h().stage();
+        auto area = stage.visibleArea();
+        double column = quorvel::ui::Inventory::_instance->shadow->getBounds(nullptr).x;
+        auto back = quorvel::Main::backBtn ? quorvel::Main::backBtn->getBounds(nullptr) : runtime::Rect{};
+        auto b = o.getBounds(nullptr);
+        for (int i = 1; i < 16; ++i)
+            for (int j = 1; j < 16; ++j) {
+                double x = b.x + b.width * i / 16, y = b.y + b.height * j / 16;
+                bool onScreen = x > area.x && x < column && y > area.y && y < area.y + area.height;
+                bool underBack = x >= back.x && x <= back.x + back.width && y >= back.y && y <= back.y + back.height;
+                if (!onScreen || underBack) continue;
+                for (auto* hit = stage.hitTest(x, y); hit; hit = hit->parent())
+                    if (hit == &o) return true;
+            }
+        return false;
+    }
+    // The item of that type flew in from (x, y) of the play area.
+    void expectFlewFrom(const std::string& type, double x, double y) {
+        auto* it = item(type);
+        ASSERT_NE(it, nullptr) << "no item " << type;
+        EXPECT_EQ(it->x(), int(x) - quorvel::ui::Inventory::_instance->x()) << type;
+        EXPECT_EQ(it->y(), int(y) - quorvel::ui::Inventory::_instance->y()) << type;
+    }
+
     // A press on obj released somewhere else: no click.
     void pressAndSlideOff(runtime::DisplayObject& obj) {
         auto b = obj.getBounds(nullptr);

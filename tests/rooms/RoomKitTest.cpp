@@ -264,6 +264,8 @@ TEST(RoomKit, TheRewardAnimationRunsItsTimeline) {
         auto& bg = *c.animation->child("bg");
         auto& pic = *c.kitTarget;
         auto anim = RewardAnimation::forRoom(room, *c.animation, pic);
+        int hidden = 0;
+        anim->onHidden = [&] { ++hidden; };
         double scale = room <= 4 ? 1 : 0.8;
         bool rises = room <= 3;
         EXPECT_TRUE(c.animation->visible());
@@ -300,8 +302,10 @@ TEST(RoomKit, TheRewardAnimationRunsItsTimeline) {
         run.h().frames(53);  // 5.883 s
         EXPECT_TRUE(c.animation->visible());
         EXPECT_TRUE(anim->running());
+        EXPECT_EQ(hidden, 0);
         run.h().frames(1);  // 5.9 s: the picture has shrunk and the whole clip is hidden
         EXPECT_FALSE(c.animation->visible());
+        EXPECT_EQ(hidden, 1);
         EXPECT_FALSE(anim->running());
         EXPECT_EQ(pic.scaleX(), 0.01);
         EXPECT_EQ(pic.alpha(), 0);

@@ -63,7 +63,8 @@ const char* kPanelArt = R"({
         {"name": "title", "kind": "text", "box": [200, 30], "text": "Hello", "x": 50},
         {"name": "lid", "kind": "clip", "frames": [{"label": "closed"}, {"label": "open"}], "frame": 2, "y": 40},
         {"name": "lamp", "kind": "shape", "shape": [{"circle": [0, 0, 10]}], "tint": "#ff0000",
-         "x": 250, "y": 20, "rotation": 190, "alpha": 0.5, "visible": false, "mouse": false}
+         "x": 250, "y": 20, "rotation": 190, "alpha": 0.5, "visible": false, "mouse": false},
+        {"name": "flap", "symbol": "Centred", "x": 150, "y": 100, "z": 30, "rotationX": 10, "rotationY": 200}
       ]
     },
     "OkButton": {"kind": "button", "size": [80, 40], "color": "#00aa00", "label": "OK"},
@@ -140,6 +141,11 @@ TEST_F(LibraryTest, ChildrenTakeTheirPlacesAndLooks) {
     EXPECT_EQ(lamp->alpha(), 0.5);
     EXPECT_FALSE(lamp->visible());
     EXPECT_FALSE(lamp->mouseEnabled());
+    auto flap = panel->child<Sprite>("flap");
+    EXPECT_EQ(flap->z(), 30);
+    EXPECT_EQ(flap->rotationX(), 10);
+    EXPECT_EQ(flap->rotationY(), -160);
+    EXPECT_TRUE(flap->is3D());
     EXPECT_FALSE(panel->isPlaying());  // stopped on frame 1 unless the data says "play"
 }
 
@@ -199,6 +205,7 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
         {R"({"symbols": {"A": {"colour": "#ffffff"}}})", "unknown key 'colour'"},
         {R"({"symbols": {"A": {"color": "red"}}})", "'color' is not a colour"},
         {R"({"symbols": {"A": {"x": "10"}}})", "'x' must be a number"},
+        {R"({"symbols": {"A": {"children": [{"symbol": "B", "rotationY": "half"}]}}})", "'rotationY' must be a number"},
         {R"({"symbols": {"A": {"visible": 1}}})", "'visible' must be true or false"},
         {R"({"symbols": {"A": {"shape": [{"rect": [0, 0, 10]}]}}})", "'rect' has 3 numbers"},
         {R"({"symbols": {"A": {"shape": [{"rect": [0, 0, 9, 9], "circle": [0, 0, 5]}]}}})", "exactly one of"},

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "runtime/MovieClip.h"
@@ -19,6 +20,8 @@ public:
         return play(clip, picture, roomId <= 4 ? 1 : 0.8, roomId <= 3);
     }
     bool running() const { return running_; }
+    // Runs once the clip has been hidden at the end.
+    std::function<void()> onHidden;
 
 private:
     void rotateStar(runtime::Event* e);

@@ -441,20 +441,8 @@ TEST(Room2, WhatTheRoadTapsIsOnScreenOnEveryWidth) {
     for (auto [w, hgt] : screens) {
         Room2Run run(1, {.screenWidth = w, .screenHeight = hgt});
         run.h().seconds(1);  // the entry zoom is over
-        auto area = run.h().stage().visibleArea();
-        double column = Inventory::_instance->shadow->getBounds(nullptr).x;
         auto check = [&](DisplayObject& o) {
-            auto b = o.getBounds(nullptr);
-            std::string label = std::to_string(w) + "x" + std::to_string(hgt) + " " + o.name();
-            EXPECT_GE(b.x, area.x) << label;
-            EXPECT_GE(b.y, area.y) << label;
-            EXPECT_LE(b.x + b.width, column) << label;
-            EXPECT_LE(b.y + b.height, area.y + area.height) << label;
-            if (Main::backBtn) {
-                auto back = Main::backBtn->getBounds(nullptr);
-                bool apart = b.x >= back.x + back.width || b.y + b.height <= back.y || b.y >= back.y + back.height;
-                EXPECT_TRUE(apart) << label << " under the back button";
-            }
+            EXPECT_EQ(run.outOfView(o), "") << w << "x" << hgt << " " << o.name();
         };
         for (int k = 1; k <= 5; ++k) check(run.hotSpot(k));
         for (const auto& [k, things] : views) {

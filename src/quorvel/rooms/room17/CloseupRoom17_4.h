@@ -2,7 +2,7 @@
 #include <array>
 
 #include "quorvel/rooms/Closeup.h"
-#include "quorvel/rooms/room17/WheelTurn.h"
+#include "quorvel/rooms/DialTurn.h"
 #include "runtime/Geometry.h"
 #include "runtime/Tween.h"
 
@@ -51,7 +51,7 @@ private:
     void knobReleased();
     void openClock();
 
-    WheelTurn turn_{this};
+    DialTurn turn_{this};
     int turning_ = 0;
     bool open_ = false;
     std::array<runtime::TweenPtr, SLIDERS> snaps_;

@@ -3,7 +3,7 @@
 
 #include "quorvel/rooms/Overlay.h"
 #include "quorvel/rooms/PointerHold.h"
-#include "quorvel/rooms/room17/WheelTurn.h"
+#include "quorvel/rooms/DialTurn.h"
 
 namespace quorvel::rooms {
 class Room17;
@@ -55,7 +55,7 @@ private:
     void solve();
 
     PointerHold bar_{this};
-    WheelTurn turn_{this};
+    DialTurn turn_{this};
     bool sprocketIn_ = false, barLocked_ = false, solved_ = false;
 };
 
