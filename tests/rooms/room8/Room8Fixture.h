@@ -28,7 +28,7 @@ using quorvel::ui::Inventory;
 struct Room8Run : fixture::RoomRun {
     fixture::FixtureRooms next{3, {9}};
 
-    explicit Room8Run(int chaptersDone = 7) : RoomRun(8, chaptersDone) {}
+    explicit Room8Run(int chaptersDone = 7, backend::HeadlessOptions opts = {}) : RoomRun(8, chaptersDone, opts) {}
 
     quorvel::rooms::Room8& scene() { return *quorvel::rooms::Room8::_instance; }
     CloseupRoom8_1& c1() { return closeup<CloseupRoom8_1>(1); }

@@ -1,4 +1,6 @@
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Room8Fixture.h"
 #include "quorvel/Game.h"
@@ -54,11 +56,7 @@ TEST(Room8, PickUpsLeaveTheirPlaceOnce) {
         if (auto* mirror = c.sceneMirror(run)) {
             EXPECT_FALSE(mirror->visible()) << c.type;
         }
-        auto* item = run.item(c.type);
-        ASSERT_NE(item, nullptr) << c.type;
-        int x = c.x < 0 ? int(clip.x()) : c.x, y = c.y < 0 ? int(clip.y()) : c.y;
-        EXPECT_EQ(item->x(), x - Inventory::_instance->x()) << c.type;
-        EXPECT_EQ(item->y(), y - Inventory::_instance->y()) << c.type;
+        run.expectFlewFrom(c.type, c.x < 0 ? clip.x() : c.x, c.y < 0 ? clip.y() : c.y);
         run.settle();
         // taken once: shown again, it gives nothing more
         clip.setVisible(true);
@@ -244,6 +242,53 @@ TEST(Room8, BackClosesTheInnerViewsInOrder) {
     run.back();
     EXPECT_EQ(c1.parent(), nullptr);
     EXPECT_FALSE(Main::backBtn);
+}
+
+// Everything the road taps lies whole on the screen, left of the inventory
+// column and clear of the back and more-games buttons, however wide the screen.
+TEST(Room8, WhatTheRoadTapsIsOnScreenOnEveryWidth) {
+    using Things = std::function<std::vector<DisplayObject*>(Room8Run&)>;
+    const std::pair<int, Things> views[] = {
+        {1, [](Room8Run& r) -> std::vector<DisplayObject*> {
+             auto& c = r.c1();
+             std::vector<DisplayObject*> v{c.btn_activate_puzzle.get(), c.piano_btn.get()};
+             c.notes_puzzle->setVisible(true);
+             for (auto& card : c.cards) v.push_back(card.get());
+             c.key_part2->setVisible(true);
+             v.push_back(c.key_part2.get());
+             c.piano_puzzle->setVisible(true);
+             v.push_back(c.view_piano_btn.get());
+             for (auto& b : c.stopBtns) {
+                 b->setVisible(true);
+                 v.push_back(b.get());
+             }
+             c.obj_btn->setVisible(true);
+             v.push_back(c.obj_btn.get());
+             return v;
+         }},
+        {2, [](Room8Run& r) -> std::vector<DisplayObject*> {
+             auto& c = r.c2();
+             c.chandelier_closeup->setVisible(true);
+             return {c.ladder_btn.get(), c.chandelier_btn.get(), c.key_part1.get()};
+         }},
+        {3, [](Room8Run& r) -> std::vector<DisplayObject*> { return {r.c3().knife.get()}; }},
+        {4, [](Room8Run& r) -> std::vector<DisplayObject*> {
+             auto& c = r.c4();
+             return {c.glue.get(), c.ladder.get(), c.curtain_btn.get()};
+         }},
+    };
+    const std::pair<int, int> screens[] = {{960, 720}, {1024, 768}, {1280, 720}, {1600, 720}};
+    for (auto [w, hgt] : screens) {
+        Room8Run run(7, {.screenWidth = w, .screenHeight = hgt});
+        run.h().seconds(1);  // the entry zoom is over
+        auto check = [&](DisplayObject& o) { EXPECT_EQ(run.outOfView(o), "") << w << "x" << hgt << " " << o.name(); };
+        for (int k = 1; k <= 4; ++k) check(run.hotSpot(k));
+        for (const auto& [k, things] : views) {
+            run.open(k);
+            for (auto* o : things(run)) check(*o);
+            while (Main::backBtn) run.back();
+        }
+    }
 }
 
 }  // namespace room8test
