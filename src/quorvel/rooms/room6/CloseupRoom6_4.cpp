@@ -42,6 +42,13 @@ int CloseupRoom6_4::indexOf(const Children<runtime::DisplayObject, SCREWS>& clip
     return -1;
 }
 
+bool CloseupRoom6_4::takesTaps(const runtime::DisplayObject& hole) const {
+    using runtime::ListenerKey;
+    using runtime::MouseEvent;
+    return hole.hasListener(MouseEvent::CLICK, ListenerKey::of(this, &CloseupRoom6_4::screwInstall)) ||
+           hole.hasListener(MouseEvent::CLICK, ListenerKey::of(this, &CloseupRoom6_4::tightenPlate));
+}
+
 // ---- the blue car gives up its plate
 
 void CloseupRoom6_4::onScrewClick(runtime::Event* e) {

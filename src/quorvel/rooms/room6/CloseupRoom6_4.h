@@ -27,6 +27,8 @@ public:
     // Set by the fourth tightening; the console reads it before every action.
     bool plateInstalled = false;
     int tightened() const { return tightened_; }
+    // Whether a hole still answers: empty or with its screw loose.
+    bool takesTaps(const runtime::DisplayObject& hole) const;
 
     void onScrewClick(runtime::Event* e);
     void plateCollect();
