@@ -49,6 +49,12 @@ TEST(Room6Coordinates, TheCircleNeverLeavesTheField) {
     Room6Run run;
     run.startIgnition();
     auto& p = run.coords();
+    // the puzzle hears moves only where it is drawn: all over where the circle may go
+    for (double x = CoordinatesPuzzle::MIN_X; x <= CoordinatesPuzzle::MAX_X; x += 59)
+        for (double y = CoordinatesPuzzle::MIN_Y; y <= CoordinatesPuzzle::MAX_Y; y += 32) {
+            auto g = run.at(x, y);
+            EXPECT_TRUE(p.contains(run.h().stage().hitTest(g.x, g.y))) << x << ", " << y;
+        }
     for (const auto& c : cases) {
         run.moveTo(c.px, c.py);
         EXPECT_NEAR(p.circle->x(), c.x, 1e-6) << c.px << ", " << c.py;

@@ -30,18 +30,6 @@ CloseupRoom6_4::CloseupRoom6_4() {
     onClick(red, &CloseupRoom6_4::onPlateInstall);
 }
 
-int CloseupRoom6_4::indexOf(const Children<runtime::MovieClip, SCREWS>& clips, const runtime::Object* o) {
-    for (int i = 0; i < SCREWS; ++i)
-        if (clips[i].get() == o) return i;
-    return -1;
-}
-
-int CloseupRoom6_4::indexOf(const Children<runtime::DisplayObject, SCREWS>& clips, const runtime::Object* o) {
-    for (int i = 0; i < SCREWS; ++i)
-        if (clips[i].get() == o) return i;
-    return -1;
-}
-
 bool CloseupRoom6_4::takesTaps(const runtime::DisplayObject& hole) const {
     using runtime::ListenerKey;
     using runtime::MouseEvent;

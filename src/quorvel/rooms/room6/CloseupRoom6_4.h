@@ -37,8 +37,12 @@ public:
     void tightenPlate(runtime::Event* e);
 
 private:
-    static int indexOf(const Children<runtime::MovieClip, SCREWS>& clips, const runtime::Object* o);
-    static int indexOf(const Children<runtime::DisplayObject, SCREWS>& clips, const runtime::Object* o);
+    template <class T>
+    static int indexOf(const Children<T, SCREWS>& clips, const runtime::Object* o) {
+        for (int i = 0; i < SCREWS; ++i)
+            if (clips[i].get() == o) return i;
+        return -1;
+    }
 
     int tightened_ = 0;
 };
