@@ -52,17 +52,17 @@ TEST(Room6Coordinates, TheCircleNeverLeavesTheField) {
     // the puzzle hears moves only where it is drawn: all over where the circle may go
     for (double x = CoordinatesPuzzle::MIN_X; x <= CoordinatesPuzzle::MAX_X; x += 59)
         for (double y = CoordinatesPuzzle::MIN_Y; y <= CoordinatesPuzzle::MAX_Y; y += 32) {
-            auto g = run.at(x, y);
+            auto g = run.inField(x, y);
             EXPECT_TRUE(p.contains(run.h().stage().hitTest(g.x, g.y))) << x << ", " << y;
         }
     for (const auto& c : cases) {
-        run.moveTo(c.px, c.py);
+        run.moveInField(c.px, c.py);
         EXPECT_NEAR(p.circle->x(), c.x, 1e-6) << c.px << ", " << c.py;
         EXPECT_NEAR(p.circle->y(), c.y, 1e-6) << c.px << ", " << c.py;
         EXPECT_EQ(p.tb->text(), CoordinatesPuzzle::readOut(p.circle->x(), p.circle->y()));
     }
     // a move where the puzzle is not drawn goes unheard
-    run.moveTo(400, 560);
+    run.moveInField(400, 560);
     EXPECT_NEAR(p.circle->x(), 710, 1e-6);
     EXPECT_NEAR(p.circle->y(), 100, 1e-6);
 }
@@ -95,7 +95,7 @@ TEST(Room6Coordinates, TheStartButtonGrowsTheCircleInAndStartsItOnce) {
     auto& p = run.coords();
     double startX = p.circle->x();
     // nothing hears the pointer before the start
-    run.moveTo(300, 200);
+    run.moveInField(300, 200);
     run.h().frames(3);
     EXPECT_EQ(p.circle->x(), startX);
     EXPECT_EQ(p.circle->rotation(), 0);
@@ -132,18 +132,18 @@ TEST(Room6Coordinates, MovesCarryTheCircleBeforeAnyPress) {
     auto& p = run.coords();
     EXPECT_TRUE(p.dragging);
     auto from = run.mark();
-    run.moveTo(400, 300);
+    run.moveInField(400, 300);
     EXPECT_NEAR(p.circle->x(), 400, 1e-6);
     EXPECT_NEAR(p.circle->y(), 300, 1e-6);
     EXPECT_EQ(run.playedSince(from, "ToggleColor"), 0);
-    run.upAt(400, 300);
+    run.upInField(400, 300);
     EXPECT_FALSE(p.dragging);
-    run.moveTo(500, 200);
+    run.moveInField(500, 200);
     EXPECT_NEAR(p.circle->x(), 400, 1e-6);
     // a press on the circle takes it along again
     run.downOnCircle();
     EXPECT_TRUE(p.dragging);
-    run.moveTo(500, 200);
+    run.moveInField(500, 200);
     EXPECT_NEAR(p.circle->x(), 500, 1e-6);
 }
 
@@ -161,9 +161,9 @@ TEST(Room6Coordinates, AReleaseOffThePuzzleLeavesOneLoopThatTheNextReleaseStops)
     run.downOnCircle();
     run.upOffThePuzzle();
     EXPECT_EQ(run.playedSince(from, "ToggleColor"), 1);
-    run.moveTo(300, 300);
+    run.moveInField(300, 300);
     EXPECT_NEAR(p.circle->x(), 300, 1e-6);
-    run.upAt(300, 300);
+    run.upInField(300, 300);
     EXPECT_FALSE(p.dragging);
     EXPECT_FALSE(run.toggleSounding());
     // once stopped, the next press starts it again
@@ -188,7 +188,7 @@ TEST(Room6Coordinates, TheDotStartsTheCarOpensTheDoorAndHandsOverTheCar) {
         auto& p = run.coords();
         run.downOnCircle();
         auto from = run.mark();
-        run.moveTo(p.dot->x() + 5, p.dot->y() - 5);
+        run.moveInField(p.dot->x() + 5, p.dot->y() - 5);
         EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"CarStart", "succ", "Collect"}));
         EXPECT_FALSE(run.toggleSounding());
         EXPECT_TRUE(p.complete);
@@ -217,14 +217,14 @@ TEST(Room6Coordinates, OnTheDotItSpinsSlowerAndHearsNothing) {
     Room6Run run;
     run.startIgnition();
     auto& p = run.coords();
-    run.moveTo(p.dot->x(), p.dot->y());
+    run.moveInField(p.dot->x(), p.dot->y());
     ASSERT_TRUE(p.complete);
     auto from = run.mark();
     run.downOnCircle();
-    run.moveTo(200, 200);
-    run.upAt(200, 200);
+    run.moveInField(200, 200);
+    run.upInField(200, 200);
     run.downOnCircle();
-    run.moveTo(600, 400);
+    run.moveInField(600, 400);
     EXPECT_TRUE(run.soundsSince(from).empty());
     EXPECT_EQ(std::make_pair(p.circle->x(), p.circle->y()), std::make_pair(p.dot->x(), p.dot->y()));
     EXPECT_EQ(p.tb->text(), "5317x3306");

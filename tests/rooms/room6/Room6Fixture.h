@@ -129,9 +129,9 @@ struct Room6Run : fixture::RoomRun {
     }
 
     // ---- the coordinates puzzle: pointer input at points of the puzzle
-    runtime::Point at(double x, double y) { return coords().localToGlobal({x, y}); }
-    void moveTo(double x, double y) { auto p = at(x, y); h().move(p.x, p.y); }
-    void upAt(double x, double y) { auto p = at(x, y); h().up(p.x, p.y); }
+    runtime::Point inField(double x, double y) { return coords().localToGlobal({x, y}); }
+    void moveInField(double x, double y) { auto p = inField(x, y); h().move(p.x, p.y); }
+    void upInField(double x, double y) { auto p = inField(x, y); h().up(p.x, p.y); }
     void downOnCircle() { downOn(*coords().circle); }
     // A release over the console below the puzzle, which the puzzle does not hear.
     void upOffThePuzzle() { auto p = c1().localToGlobal({560, 650}); h().up(p.x, p.y); }

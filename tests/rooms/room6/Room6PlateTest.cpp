@@ -26,18 +26,15 @@ TEST(Room6Plate, TheBlueCarsScrewsComeOutOnlyWithTheTool) {
         }
         bool tool = label == "ItemToolRoom6";
         auto& screw = *run.c4().screws[2];
-        auto inv = Inventory::_instance;
         auto from = run.mark();
         run.press(screw);
         EXPECT_EQ(screw.visible(), !tool) << label;
-        auto* item = run.item("ItemScrewRoom6_3");
-        ASSERT_EQ(item != nullptr, tool) << label;
+        EXPECT_EQ(run.has("ItemScrewRoom6_3"), tool) << label;
         EXPECT_EQ(run.soundsSince(from), tool ? std::vector<std::string>{"Collect"} : std::vector<std::string>{})
             << label;
         if (!tool) continue;
         // from the screw's own place, read as game coordinates
-        EXPECT_EQ(item->x(), screw.x() - inv->x());
-        EXPECT_EQ(item->y(), screw.y() - inv->y());
+        run.expectFlewFrom("ItemScrewRoom6_3", screw.x(), screw.y());
         EXPECT_TRUE(run.has("ItemToolRoom6"));
         EXPECT_EQ(Inventory::getSelectedType(), "ItemToolRoom6");
         run.settle();

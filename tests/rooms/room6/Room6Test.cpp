@@ -46,11 +46,7 @@ TEST(Room6, TheToolIsTakenFromTheTraysCloseView) {
     run.press(*c.closeTool);
     EXPECT_FALSE(c.closeTool->visible());
     EXPECT_FALSE(c.tool->visible());
-    auto* item = run.item("ItemToolRoom6");
-    ASSERT_NE(item, nullptr);
-    auto inv = Inventory::_instance;
-    EXPECT_EQ(item->x(), 630 - inv->x());
-    EXPECT_EQ(item->y(), 316 - inv->y());
+    run.expectFlewFrom("ItemToolRoom6", 630, 316);
     run.settle();
     run.press(*c.closeTool);
     EXPECT_EQ(run.items(), std::vector<std::string>{"ItemToolRoom6"});
@@ -100,7 +96,7 @@ TEST(Room6, BackClosesTheConsoleOverEitherPuzzle) {
 
     Room6Run ignition;
     ignition.startIgnition();
-    ignition.moveTo(300, 200);
+    ignition.moveInField(300, 200);
     ignition.back();
     EXPECT_EQ(ignition.c1().parent(), nullptr);
     ignition.open(1);
@@ -121,7 +117,7 @@ TEST(Room6, TheDoorIsNoWayOutUntilTheCarStarts) {
 TEST(Room6, TheOpenDoorLeadsIntoRoomSeven) {
     Room6Run run;
     run.startIgnition();
-    run.moveTo(run.coords().dot->x(), run.coords().dot->y());
+    run.moveInField(run.coords().dot->x(), run.coords().dot->y());
     ASSERT_FALSE(Inventory::enabled);
     run.back();
     run.open(3);
@@ -188,7 +184,7 @@ TEST(Room6, LeavingMidWayLeavesNothingRunning) {
         {"the reward animation",
          [](Room6Run& r) {
              r.startIgnition();
-             r.moveTo(r.coords().dot->x(), r.coords().dot->y());
+             r.moveInField(r.coords().dot->x(), r.coords().dot->y());
              r.h().frames(30);
          },
          [](Room6Run& r) {
@@ -227,61 +223,57 @@ TEST(Room6, LeavingMidWayLeavesNothingRunning) {
 }
 
 // Everything a player taps lies on the screen, left of the inventory column and
-// clear of the back button, however wide the screen; so does the whole field the
-// circle may cross.
+// clear of the back and more-games buttons, however wide the screen; so does the
+// circle wherever it may go.
 TEST(Room6, WhatThePlayerTapsIsOnScreenOnEveryWidth) {
-    const std::pair<int, int> screens[] = {{960, 720}, {1280, 720}, {1600, 720}};
+    const std::pair<int, int> screens[] = {{960, 720}, {1024, 768}, {1280, 720}, {1600, 720}};
     for (auto [w, hgt] : screens) {
         Room6Run run({.screenWidth = w, .screenHeight = hgt});
-        run.h().seconds(1);
-        auto area = run.h().stage().visibleArea();
-        double column = Inventory::_instance->shadow->getBounds(nullptr).x;
-        auto check = [&](runtime::Rect b, const std::string& what, bool clearOfBack = true) {
-            std::string label = std::to_string(w) + "x" + std::to_string(hgt) + " " + what;
-            EXPECT_GE(b.x, area.x) << label;
-            EXPECT_GE(b.y, area.y) << label;
-            EXPECT_LE(b.x + b.width, column) << label;
-            EXPECT_LE(b.y + b.height, area.y + area.height) << label;
-            if (Main::backBtn && clearOfBack) {
-                auto back = Main::backBtn->getBounds(nullptr);
-                bool apart = b.x >= back.x + back.width || b.y + b.height <= back.y || b.y >= back.y + back.height;
-                EXPECT_TRUE(apart) << label << " under the back button";
-            }
+        run.h().seconds(1);  // the entry zoom is over
+        std::string screen = std::to_string(w) + "x" + std::to_string(hgt) + " ";
+        auto check = [&](std::vector<DisplayObject*> things) {
+            for (auto* o : things) EXPECT_EQ(run.outOfView(*o), "") << screen << o->name();
         };
-        auto checkAll = [&](std::vector<DisplayObject*> things) {
-            for (auto* o : things) check(o->getBounds(nullptr), o->name());
-        };
-        for (int k = 1; k <= 4; ++k) check(run.hotSpot(k).getBounds(nullptr), run.hotSpot(k).name());
+        for (int k = 1; k <= 4; ++k) check({&run.hotSpot(k)});
 
         run.open(1);
-        for (auto& holder : run.lock().bitmaps) check(holder->getBounds(nullptr), "piece " + holder->name());
+        for (auto& piece : run.lock().bitmaps) {
+            check({piece.get()});
+            EXPECT_TRUE(run.reachable(*piece)) << screen << piece->name();
+        }
         run.solvePicture();
         run.h().seconds(0.8);
         auto& c1 = run.c1();
-        checkAll({c1.carButtons[0].get(), c1.carButtons[1].get(), c1.carButtons[2].get(), c1.upBtn.get(),
-                  c1.downBtn.get(), c1.viewBackBtn.get(), c1.viewFrontBtn.get(), c1.ignitionBtn.get()});
+        check({c1.carButtons[0].get(), c1.carButtons[1].get(), c1.carButtons[2].get(), c1.upBtn.get(), c1.downBtn.get(),
+               c1.viewBackBtn.get(), c1.viewFrontBtn.get(), c1.ignitionBtn.get()});
         run.c4().plateInstalled = true;
         run.press(*c1.ignitionBtn);
         auto& p = run.coords();
-        checkAll({p.btn.get(), p.tb.get()});
-        // where the circle's centre may go, and the circle around it (whose corner
-        // only may come near the round back button)
-        for (double r : {0.0, 30.0}) {
-            auto a = p.localToGlobal({CoordinatesPuzzle::MIN_X - r, CoordinatesPuzzle::MIN_Y - r});
-            auto b = p.localToGlobal({CoordinatesPuzzle::MAX_X + r, CoordinatesPuzzle::MAX_Y + r});
-            check({a.x, a.y, b.x - a.x, b.y - a.y}, "the circle's field", r == 0);
+        check({p.btn.get(), p.tb.get()});
+        run.press(*p.btn);
+        run.h().seconds(0.9);
+        using P = CoordinatesPuzzle;
+        const std::pair<double, double> corners[] = {{P::MIN_X, P::MIN_Y}, {P::MAX_X, P::MIN_Y}, {P::MIN_X, P::MAX_Y},
+                                                     {P::MAX_X, P::MAX_Y}};
+        for (auto [x, y] : corners) {
+            run.moveInField(x, y);
+            // round, so what it covers does not turn with it; its bounds would
+            double turn = p.circle->rotation();
+            p.circle->setRotation(0);
+            EXPECT_EQ(run.outOfView(*p.circle), "") << screen << "the circle at " << x << ", " << y;
+            p.circle->setRotation(turn);
         }
         run.back();
 
         run.open(2);
-        checkAll({run.c2().btn_screw.get()});
+        check({run.c2().btn_screw.get()});
         run.press(*run.c2().btn_screw);
-        checkAll({run.c2().closeTool.get()});
+        check({run.c2().closeTool.get()});
         run.back();
         run.back();
 
         run.open(3);
-        checkAll({run.c3().open_door.get()});
+        check({run.c3().open_door.get()});
         run.back();
 
         // the rear spot opened as a rear view would open it
@@ -289,10 +281,10 @@ TEST(Room6, WhatThePlayerTapsIsOnScreenOnEveryWidth) {
         run.open(4);
         auto& c4 = run.c4();
         c4.blue->setVisible(true);
-        checkAll({c4.plate.get(), c4.screws[0].get(), c4.screws[1].get(), c4.screws[2].get(), c4.screws[3].get()});
+        check({c4.plate.get(), c4.screws[0].get(), c4.screws[1].get(), c4.screws[2].get(), c4.screws[3].get()});
         c4.blue->setVisible(false);
         c4.red->setVisible(true);
-        checkAll({c4.red.get(), c4.holes[0].get(), c4.holes[1].get(), c4.holes[2].get(), c4.holes[3].get()});
+        check({c4.red.get(), c4.holes[0].get(), c4.holes[1].get(), c4.holes[2].get(), c4.holes[3].get()});
         run.back();
     }
 }
