@@ -212,6 +212,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
         addText(g, o.label(), o.labelSize(), false, o.labelColor(), 1, own, false, false);
     }
     g.opaque = std::all_of(g.tris.begin(), g.tris.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (software_) g.fills = SoftwareFills::split(g.tris);
     // the pixels this drawing can touch
     float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
     auto take = [&](SDL_FPoint p) {
@@ -390,7 +391,9 @@ void SdlRenderer::meshQuad(Quad& q, const runtime::Projective& h, const Rect& lo
 
 void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
     const Geometry& g = *it.geom;
-    if (!g.tris.empty()) {
+    if (!g.tris.empty() && software_) {
+        SoftwareFills::draw(r_, g.tris, g.fills, g.opaque);
+    } else if (!g.tris.empty()) {
         if (g.opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(r_, nullptr, g.tris.data(), int(g.tris.size()), nullptr, 0);
         if (g.opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);

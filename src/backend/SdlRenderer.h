@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "backend/BitmapTextures.h"
+#include "backend/SoftwareFills.h"
 #include "backend/TextCache.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Stage.h"
@@ -96,6 +97,7 @@ private:
         bool built = false;
         std::vector<SDL_Vertex> tris;
         bool opaque = false;  // every figure fully opaque: drawn without blending
+        std::vector<FillSpan> fills;  // in software: tris as SDL reads them
         std::vector<Quad> quads;
         SDL_Rect box{0, 0, 0, 0};
         uint64_t lastFrame = 0;
