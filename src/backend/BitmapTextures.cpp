@@ -31,17 +31,21 @@ BitmapTextures::Use BitmapTextures::get(const std::shared_ptr<runtime::BitmapDat
             e.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width(),
                                           data->height());
             if (!e.texture) return use;
-            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
             e.w = data->width();
             e.h = data->height();
         }
         const auto& px = data->pixels();
+        auto opaque = [](const std::vector<uint32_t>& v) {
+            return std::all_of(v.begin(), v.end(), [](uint32_t p) { return p >= 0xff000000u; });
+        };
         if (bake) {
             std::vector<uint32_t> t(px.size());
             std::transform(px.begin(), px.end(), t.begin(), [&](uint32_t p) { return ct.apply(p); });
             SDL_UpdateTexture(e.texture, nullptr, t.data(), e.w * 4);
+            e.opaque = opaque(t);
         } else {
             SDL_UpdateTexture(e.texture, nullptr, px.data(), e.w * 4);
+            e.opaque = opaque(px);
         }
         e.data = data;
         e.version = data->version();
@@ -54,6 +58,8 @@ BitmapTextures::Use BitmapTextures::get(const std::shared_ptr<runtime::BitmapDat
     auto ch = [](double v) { return Uint8(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
     if (bake) use.mod = {255, 255, 255, ch(a)};
     else use.mod = {ch(ct.redMultiplier), ch(ct.greenMultiplier), ch(ct.blueMultiplier), ch(a * ct.alphaMultiplier)};
+    bool plain = use.mod.r == 255 && use.mod.g == 255 && use.mod.b == 255 && use.mod.a == 255;
+    SDL_SetTextureBlendMode(e.texture, e.opaque && plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return use;
 }
 

@@ -12,6 +12,8 @@ namespace backend {
 // Textures of BitmapData on one SDL_Renderer, re-uploaded when the pixels
 // change. A colour transform that a vertex colour cannot express (offsets,
 // multipliers above 1) is applied to the pixels of a texture of its own.
+// Opaque pixels drawn whole are copied rather than blended: the same pixels,
+// and SDL's software renderer has a much quicker way for a plain copy.
 class BitmapTextures {
 public:
     struct Use {
@@ -36,6 +38,7 @@ private:
         std::weak_ptr<runtime::BitmapData> data;
         uint64_t version = 0;
         bool baked = false;
+        bool opaque = false;  // every pixel uploaded has alpha 255
         runtime::ColorTransform ct;
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <SDL.h>
@@ -31,6 +32,32 @@ std::filesystem::path storeFolder() {
     return dir;
 }
 
+// Without a GPU an accelerated renderer is a CPU rasteriser behind OpenGL,
+// slower than drawing in software. A GPU shows itself as a render node.
+bool haveGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// An OpenGL renderer that Mesa runs on the CPU (a display without a GPU of its own).
+bool rasterisesOnTheCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+
 }  // namespace
 
 SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
@@ -46,17 +73,30 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
         std::fprintf(stderr, "quorvel: cannot open a window: %s\n", SDL_GetError());
         return;
     }
-    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (opts_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-    sdl_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!sdl_ && !opts_.software) {
-        std::fprintf(stderr, "quorvel: no accelerated drawing (%s); drawing in software\n", SDL_GetError());
+    bool software = opts_.software || !haveGpu();
+    if (!software) {
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!sdl_) {
+            std::fprintf(stderr, "quorvel: no accelerated drawing (%s); drawing in software\n", SDL_GetError());
+            software = true;
+        } else if (rasterisesOnTheCpu(sdl_)) {
+            SDL_DestroyRenderer(sdl_);
+            sdl_ = nullptr;
+            software = true;
+        }
+    }
+    if (software) {
+        // SDL would otherwise present the window's pixels through an OpenGL
+        // texture: on the CPU that is many threads, much memory and a slow start
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!sdl_) {
         std::fprintf(stderr, "quorvel: cannot draw in the window: %s\n", SDL_GetError());
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, false);
+    // the window's own pixels keep the frame between presents when drawn in software
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, software);
     raster_ = std::make_unique<SdlRaster>(*renderer_);
 
     runtime::RuntimeConfig cfg;

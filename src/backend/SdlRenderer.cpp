@@ -714,22 +714,30 @@ void SdlRenderer::drawInto(runtime::BitmapData& into, const DisplayObject& sourc
     }
     // blending onto premultiplied pixels gives the right result over transparency
     auto& px = into.pixels();
-    std::vector<uint32_t> pre(px);
-    if (into.transparent())
-        for (auto& p : pre) {
-            uint32_t a = p >> 24;
-            auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-            p = (a << 24) | (mul((p >> 16) & 0xff) << 16) | (mul((p >> 8) & 0xff) << 8) | mul(p & 0xff);
+    auto premultiplied = [&](uint32_t p) {
+        if (!into.transparent()) return p;
+        uint32_t a = p >> 24;
+        auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+        return (a << 24) | (mul((p >> 16) & 0xff) << 16) | (mul((p >> 8) & 0xff) << 8) | mul(p & 0xff);
+    };
+    SDL_SetRenderTarget(r_, target);
+    SDL_RenderSetClipRect(r_, nullptr);
+    if (std::all_of(px.begin(), px.end(), [&](uint32_t p) { return p == px[0]; })) {
+        // one colour all over (a fresh bitmap): a clear writes what a copy of it would
+        uint32_t p = premultiplied(px[0]);
+        SDL_SetRenderDrawColor(r_, Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24));
+        SDL_RenderClear(r_);
+    } else if (SDL_Texture* src = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
+        if (into.transparent()) {
+            std::vector<uint32_t> pre(px.size());
+            std::transform(px.begin(), px.end(), pre.begin(), premultiplied);
+            SDL_UpdateTexture(src, nullptr, pre.data(), w * 4);
+        } else {
+            SDL_UpdateTexture(src, nullptr, px.data(), w * 4);
         }
-    if (SDL_Texture* src = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)) {
-        SDL_UpdateTexture(src, nullptr, pre.data(), w * 4);
         SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(r_, target);
-        SDL_RenderSetClipRect(r_, nullptr);
         SDL_RenderCopy(r_, src, nullptr, nullptr);
         SDL_DestroyTexture(src);
-    } else {
-        SDL_SetRenderTarget(r_, target);
     }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     GeometryCache local;

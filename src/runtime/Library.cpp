@@ -1,9 +1,13 @@
 #include "runtime/Library.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <thread>
 
 #include "runtime/Bitmap.h"
 #include "runtime/Raster.h"
@@ -229,21 +233,24 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 // A child with "repeat" stands for `count` children: the i-th (from 0) moved on
 // by i steps, or on a grid of `columns` whose rows move by `rowStep`; "{n}" in
 // its name, label and text becomes its number (`from`, default 1, counting up).
-json expandRepeats(const json& def, const Where& w, int& made) {
-    if (!def.is_object() || !def.contains("children") || !def["children"].is_array()) return def;
-    json out = def;
-    json kids = json::array();
+void expandRepeats(json& def, const Where& w, int& made) {
+    if (!def.is_object() || !def.contains("children") || !def["children"].is_array()) return;
     auto& children = def["children"];
+    json kids;  // a list of its own only once a child repeats
     for (size_t i = 0; i < children.size(); ++i) {
-        const json& c = children[i];
+        json& c = children[i];
         Where cw = w;
         cw.path += (cw.path.empty() ? "" : ".") +
                    (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>()
                                                                                  : "#" + std::to_string(i + 1));
-        json expanded = expandRepeats(c, cw, made);
+        expandRepeats(c, cw, made);
         if (!c.is_object() || !c.contains("repeat")) {
-            kids.push_back(std::move(expanded));
+            if (!kids.is_null()) kids.push_back(std::move(c));
             continue;
+        }
+        if (kids.is_null()) {
+            kids = json::array();
+            for (size_t k = 0; k < i; ++k) kids.push_back(std::move(children[k]));
         }
         const json& r = c["repeat"];
         if (!r.is_object()) fail(cw, "'repeat' must be an object with 'count'");
@@ -270,13 +277,15 @@ json expandRepeats(const json& def, const Where& w, int& made) {
         if ((made += count) > kMaxRepeat * 10) fail(cw, "repeats make too many children");
         double x0 = c.contains("x") && c["x"].is_number() ? c["x"].get<double>() : 0;
         double y0 = c.contains("y") && c["y"].is_number() ? c["y"].get<double>() : 0;
+        bool hasX = c.contains("x"), hasY = c.contains("y");
+        json expanded = std::move(c);
+        expanded.erase("repeat");
         for (int j = 0; j < count; ++j) {
             json one = expanded;
-            one.erase("repeat");
             int col = j % columns, row = j / columns;
             double x = x0 + col * sx + row * rx, y = y0 + col * sy + row * ry;
-            if (x != 0 || c.contains("x")) one["x"] = x;
-            if (y != 0 || c.contains("y")) one["y"] = y;
+            if (x != 0 || hasX) one["x"] = x;
+            if (y != 0 || hasY) one["y"] = y;
             std::string n = std::to_string(from + j);
             for (auto key : {"name", "label", "text"})
                 if (one.contains(key) && one[key].is_string()) {
@@ -287,8 +296,7 @@ json expandRepeats(const json& def, const Where& w, int& made) {
             kids.push_back(std::move(one));
         }
     }
-    out["children"] = std::move(kids);
-    return out;
+    if (!kids.is_null()) children = std::move(kids);
 }
 
 uint32_t autoLabelColor(uint32_t fill) {
@@ -378,6 +386,57 @@ Library::Override::~Override() {
     else c.erase(name_);
 }
 
+namespace {
+
+// A file of art read, parsed, and each of its symbols expanded and checked: all
+// that needs nothing of the symbols loaded before it, so that files can go
+// through it side by side. What failed is kept to be told in the file's turn.
+struct CheckedFile {
+    std::string source;
+    json doc;
+    std::exception_ptr unreadable;
+    std::map<std::string, std::exception_ptr> failed;  // by symbol
+};
+
+void checkSymbols(CheckedFile& f) {
+    if (!f.doc.is_object() || !f.doc.contains("symbols") || !f.doc["symbols"].is_object()) return;
+    for (auto& [name, def] : f.doc["symbols"].items()) {
+        try {
+            Where w{f.source, name, ""};
+            int made = 0;
+            expandRepeats(def, w, made);
+            checkDef(def, w, false);
+        } catch (...) {
+            f.failed[name] = std::current_exception();
+        }
+    }
+}
+
+CheckedFile checkFile(const std::filesystem::path& file) {
+    CheckedFile f;
+    f.source = file.string();
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw LibraryError(file.string() + ": cannot be read");
+        // parsed from memory: many times quicker than from the stream
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = std::move(bytes).str();
+        try {
+            f.doc = json::parse(text);
+        } catch (const json::exception& e) {
+            throw LibraryError(file.string() + ": not valid JSON: " + e.what());
+        }
+    } catch (...) {
+        f.unreadable = std::current_exception();
+        return f;
+    }
+    checkSymbols(f);
+    return f;
+}
+
+}  // namespace
+
 void Library::loadDirectory(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -385,22 +444,38 @@ void Library::loadDirectory(const std::filesystem::path& dir) {
     for (auto& e : std::filesystem::recursive_directory_iterator(dir))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (auto& f : files) loadFile(f);
+    // most of the game's start: a few threads share the files, then they are taken in order
+    std::vector<CheckedFile> checked(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();) checked[i] = checkFile(files[i]);
+    };
+    std::vector<std::thread> helpers;
+    size_t threads = std::min<size_t>({4, files.size(), std::max(1u, std::thread::hardware_concurrency())});
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (auto& t : helpers) t.join();
+    for (auto& f : checked) {
+        if (f.unreadable) std::rethrow_exception(f.unreadable);
+        take(f.doc, f.source, f.failed);
+    }
 }
 
 void Library::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw LibraryError(file.string() + ": cannot be read");
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::exception& e) {
-        throw LibraryError(file.string() + ": not valid JSON: " + e.what());
-    }
-    loadJson(doc, file.string());
+    CheckedFile f = checkFile(file);
+    if (f.unreadable) std::rethrow_exception(f.unreadable);
+    take(f.doc, f.source, f.failed);
 }
 
-void Library::loadJson(const json& doc, const std::string& source) {
+void Library::loadJson(const json& doc, const std::string& source) { loadJson(json(doc), source); }
+
+void Library::loadJson(json&& doc, const std::string& source) {
+    CheckedFile f{source, std::move(doc), nullptr, {}};
+    checkSymbols(f);
+    take(f.doc, f.source, f.failed);
+}
+
+void Library::take(json& doc, const std::string& source, const std::map<std::string, std::exception_ptr>& failed) {
     if (!doc.is_object()) throw LibraryError(source + ": must be an object with 'symbols'");
     for (auto& [k, v] : doc.items())
         if (k != "symbols" && k != "sounds" && k != "note")
@@ -411,14 +486,12 @@ void Library::loadJson(const json& doc, const std::string& source) {
         for (auto& [name, def] : doc["symbols"].items()) {
             Where w{source, name, ""};
             if (symbols_.count(name)) fail(w, "already defined in " + symbols_[name].file);
-            int made = 0;
-            json expanded = expandRepeats(def, w, made);
-            checkDef(expanded, w, false);
+            if (auto f = failed.find(name); f != failed.end()) std::rethrow_exception(f->second);
             ArtSymbol s;
             s.name = name;
             s.file = source;
-            s.kind = expanded.value("kind", "clip");
-            s.def = std::move(expanded);
+            s.kind = def.value("kind", "clip");
+            s.def = std::move(def);
             fresh[name] = std::move(s);
         }
     }

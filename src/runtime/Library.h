@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,7 @@ public:
     void loadDirectory(const std::filesystem::path& dir);
     void loadFile(const std::filesystem::path& file);
     void loadJson(const nlohmann::json& doc, const std::string& source);
+    void loadJson(nlohmann::json&& doc, const std::string& source);
     void clearArt();
     bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
     const ArtSymbol* symbol(const std::string& name) const;
@@ -92,6 +94,10 @@ public:
     std::shared_ptr<BitmapData> bitmapData(const std::string& name);
 
 private:
+    // Adds a file's symbols (expanded and checked, but for those in `failed`)
+    // and sounds; nothing of the file when any of it is wrong.
+    void take(nlohmann::json& doc, const std::string& source,
+              const std::map<std::string, std::exception_ptr>& failed);
     Library() = default;
     Ptr<DisplayObject> instantiate(const nlohmann::json& def, const std::string& symbolName);
     // A child that names a symbol, with the art keys and children it adds.
