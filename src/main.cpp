@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "backend/SdlApp.h"
@@ -78,11 +79,13 @@ int main(int argc, char** argv) {
             return a == "--help" || a == "-h" ? 0 : 2;
         }
     }
+    auto& lib = runtime::Library::get();
+    // the art is read while the window opens: the two take most of the start
+    auto art = std::async(std::launch::async, [&lib] { lib.loadDirectory(lib.assetDir()); });
     backend::SdlApp app(opts);
     if (!app.ok()) return 1;
-    auto& lib = runtime::Library::get();
     try {
-        lib.loadDirectory(lib.assetDir());
+        art.get();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel: the art cannot be loaded: %s\n", e.what());
         return 1;

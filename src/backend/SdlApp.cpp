@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <SDL.h>
 
@@ -61,6 +62,12 @@ bool rasterisesOnTheCpu(SDL_Renderer* r) {
 }  // namespace
 
 SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
+    // the sound library loads while the window opens
+    std::thread mixer(MixerSound::preload);
+    struct Join {
+        std::thread& t;
+        ~Join() { t.join(); }
+    } joinMixer{mixer};
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -1,8 +1,10 @@
 #include "runtime/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace runtime {
 
@@ -24,9 +26,38 @@ size_t onData(char* ptr, size_t size, size_t n, void* user) {
     return len;
 }
 
-void curlGlobalInit() {
-    static bool done = [] { curl_global_init(CURL_GLOBAL_DEFAULT); return true; }();
-    (void)done;
+// libcurl and the many libraries behind it are loaded on the first fetch, not
+// with every start of the game or the runner.
+struct Curl {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+};
+
+const Curl* curl() {
+    static const Curl* loaded = []() -> const Curl* {
+        static Curl c;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return nullptr;
+        auto load = [lib](auto& f, const char* name) { f = reinterpret_cast<std::decay_t<decltype(f)>>(dlsym(lib, name)); };
+        load(c.global_init, "curl_global_init");
+        load(c.easy_init, "curl_easy_init");
+        load(c.easy_setopt, "curl_easy_setopt");
+        load(c.easy_perform, "curl_easy_perform");
+        load(c.easy_getinfo, "curl_easy_getinfo");
+        load(c.easy_strerror, "curl_easy_strerror");
+        load(c.easy_cleanup, "curl_easy_cleanup");
+        if (!c.global_init || !c.easy_init || !c.easy_setopt || !c.easy_perform || !c.easy_getinfo ||
+            !c.easy_strerror || !c.easy_cleanup)
+            return nullptr;
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return &c;
+    }();
+    return loaded;
 }
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -35,43 +66,43 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 HttpResult perform(const std::string& url, const HttpOptions& opts, const std::atomic<bool>* cancel) {
-    curlGlobalInit();
     HttpResult r;
-    CURL* c = curl_easy_init();
+    const Curl* lib = curl();
+    CURL* c = lib ? lib->easy_init() : nullptr;
     if (!c) { r.error = "curl unavailable"; return r; }
     Sink sink{&r.body, opts.maxBytes};
     // no limit at all would let a silent server hold the worker for ever
     long timeoutMs = std::max(1L, long(opts.timeoutSeconds * 1000));
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 5000L));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Quorvel/1.0");
-    CURLcode rc = curl_easy_perform(c);
+    lib->easy_setopt(c, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 5000L));
+    lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
+    lib->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    lib->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    lib->easy_setopt(c, CURLOPT_USERAGENT, "Quorvel/1.0");
+    CURLcode rc = lib->easy_perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     r.status = int(status);
     if (sink.overflow) {
         r.error = "answer larger than " + std::to_string(opts.maxBytes) + " bytes";
         r.body.clear();
     } else if (rc != CURLE_OK) {
-        r.error = curl_easy_strerror(rc);
+        r.error = lib->easy_strerror(rc);
         r.body.clear();
     } else if (status < 200 || status > 299) {
         r.error = "HTTP status " + std::to_string(status);
     } else {
         r.ok = true;
     }
-    curl_easy_cleanup(c);
+    lib->easy_cleanup(c);
     return r;
 }
 }  // namespace
