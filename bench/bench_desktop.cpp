@@ -131,15 +131,19 @@ void windowRows(const Options& o) {
         return;
     }
     std::vector<double> starts;
-    for (int i = 0; i < o.runs; ++i) {
+    // the first start after the display's opens its caches; not counted
+    for (int i = -1; i < o.runs; ++i) {
         bench::GameProcess g(o.game, o.probe, {"--frames", "30"});
         double ms = g.firstFrameMs();
-        if (ms >= 0) starts.push_back(ms);
+        if (ms >= 0 && i >= 0) starts.push_back(ms);
         g.wait();
     }
     double start = median(starts);
-    row("start to first frame shown", fmt("%.1f ms (median of %zu)", start, starts.size()), "<= 150 ms",
-        start <= 150);
+    auto [lo, hi] = std::minmax_element(starts.begin(), starts.end());
+    row("start to first frame shown",
+        starts.empty() ? std::string("no frame shown")
+                       : fmt("%.1f ms (median of %zu, %.0f-%.0f)", start, starts.size(), *lo, *hi),
+        "<= 150 ms", start <= 150);
 
     Clicks c{};
     bench::XPointer pointer;

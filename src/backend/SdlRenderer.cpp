@@ -212,7 +212,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
         addText(g, o.label(), o.labelSize(), false, o.labelColor(), 1, own, false, false);
     }
     g.opaque = std::all_of(g.tris.begin(), g.tris.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-    if (software_) g.fills = SoftwareFills::split(g.tris);
+    if (software_) g.fills = SoftwareFills::split(g.tris, g.opaque);
     // the pixels this drawing can touch
     float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
     auto take = [&](SDL_FPoint p) {

@@ -1,5 +1,8 @@
 #include "backend/SoftwareFills.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace backend {
@@ -47,9 +50,146 @@ bool rectangleOf(const int prev[3], int k0, int k1, int k2, const std::vector<SD
     return true;
 }
 
+// Integer division rounding down and up, for either sign.
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// The rows of a run of opaque triangles of one colour, merged, as rectangles.
+bool rowsOfRun(const SDL_Vertex* t, int triangles, std::vector<SDL_Rect>& out) {
+    std::vector<SDL_Rect> one;
+    // each row's spans, [x0, x1) apart and in order; rows from `top`
+    std::vector<std::vector<std::pair<int, int>>> rows;
+    int top = 0;
+    for (int i = 0; i < triangles; ++i) {
+        one.clear();
+        if (!SoftwareFills::rowsOf(t + 3 * i, one)) return false;
+        if (one.empty()) continue;
+        if (rows.empty()) top = one.front().y;
+        if (one.front().y < top) {
+            rows.insert(rows.begin(), size_t(top - one.front().y), {});
+            top = one.front().y;
+        }
+        if (one.back().y - top >= int(rows.size())) rows.resize(size_t(one.back().y - top + 1));
+        for (auto& r : one) {
+            auto& spans = rows[size_t(r.y - top)];
+            int x0 = r.x, x1 = r.x + r.w;
+            // join every span this one touches
+            auto at = spans.begin();
+            while (at != spans.end() && at->second < x0) ++at;
+            auto end = at;
+            while (end != spans.end() && end->first <= x1) {
+                x0 = std::min(x0, end->first);
+                x1 = std::max(x1, end->second);
+                ++end;
+            }
+            at = spans.erase(at, end);
+            spans.insert(at, {x0, x1});
+        }
+    }
+    // rows with the same spans as the row above grow its rectangles
+    std::vector<SDL_Rect> open;
+    const std::vector<std::pair<int, int>>* above = nullptr;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (above && *above == rows[k] && !open.empty()) {
+            for (auto& r : open) ++r.h;
+        } else {
+            out.insert(out.end(), open.begin(), open.end());
+            open.clear();
+            for (auto& [x0, x1] : rows[k]) open.push_back({x0, top + int(k), x1 - x0, 1});
+        }
+        above = &rows[k];
+    }
+    out.insert(out.end(), open.begin(), open.end());
+    return true;
+}
+
 }  // namespace
 
-std::vector<FillSpan> SoftwareFills::split(const std::vector<SDL_Vertex>& tris) {
+bool SoftwareFills::rowsOf(const SDL_Vertex* t, std::vector<SDL_Rect>& out) {
+    // SDL takes whole pixels (truncated) in a fixed point of one bit
+    struct P {
+        int64_t x, y;
+    } d[3];
+    for (int i = 0; i < 3; ++i) {
+        float fx = t[i].position.x, fy = t[i].position.y;
+        // beyond this SDL's own integer maths would overflow: left to SDL
+        if (!(std::fabs(fx) < 8000 && std::fabs(fy) < 8000)) return false;
+        d[i] = {int64_t(int(fx)) * 2, int64_t(int(fy)) * 2};
+    }
+    auto cross = [](P a, P b, int64_t cx, int64_t cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); };
+    int64_t area = cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return true;
+    bool clockwise = area > 0;
+    auto topLeft = [clockwise](P a, P b) {
+        if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+        return (a.y == b.y && b.x < a.x) || a.y < b.y;
+    };
+    int64_t minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    int64_t minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    int64_t bx = minX >> 1, by = minY >> 1, bw = (maxX - minX) >> 1, bh = (maxY - minY) >> 1;
+    int64_t sign = clockwise ? 1 : -1;
+    // the edge functions at the middle of the box's first pixel and their steps
+    // along a row and down a column; a pixel is in when all three (with the
+    // top-left bias) are at least 0
+    int64_t px = bx * 2 + 1, py = by * 2 + 1;
+    const int e[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+    int64_t w[3], stepX[3], stepY[3], bias[3];
+    for (int i = 0; i < 3; ++i) {
+        P a = d[e[i][0]], b = d[e[i][1]];
+        w[i] = sign * cross(a, b, px, py);
+        stepX[i] = sign * (a.y - b.y) * 2;
+        stepY[i] = sign * (b.x - a.x) * 2;
+        bias[i] = topLeft(a, b) ? 0 : -1;
+    }
+    // each edge bounds a row's pixels on one side: floor(m / d) for m moving by
+    // dm a row, kept as quotient and remainder so no row divides
+    struct Bound {
+        int kind;  // 0: none or all, 1: first pixel, -1: last pixel
+        int64_t q, r, d, dq, dr, c, dc;
+        void start(int64_t m, int64_t dm, int64_t den) {
+            d = den;
+            q = floorDiv(m, d);
+            r = m - q * d;
+            dq = floorDiv(dm, d);
+            dr = dm - dq * d;
+        }
+        void step() {
+            q += dq;
+            r += dr;
+            if (r >= d) { r -= d; ++q; }
+            c += dc;
+        }
+    } bound[3];
+    for (int i = 0; i < 3; ++i) {
+        Bound& b = bound[i];
+        b.c = w[i] + bias[i];
+        b.dc = stepY[i];
+        if (stepX[i] > 0) {
+            // first pixel: ceil(-c / s) = floor((-c + s - 1) / s)
+            b.kind = 1;
+            b.start(-b.c + stepX[i] - 1, -stepY[i], stepX[i]);
+        } else if (stepX[i] < 0) {
+            // last pixel: floor(c / -s)
+            b.kind = -1;
+            b.start(b.c, stepY[i], -stepX[i]);
+        } else {
+            b.kind = 0;
+        }
+    }
+    for (int64_t row = 0; row < bh; ++row) {
+        int64_t lo = 0, hi = bw - 1;
+        for (auto& b : bound) {
+            if (b.kind > 0) lo = std::max(lo, b.q);
+            else if (b.kind < 0) hi = std::min(hi, b.q);
+            else if (b.c < 0) hi = -1;
+            b.step();
+        }
+        if (lo <= hi) out.push_back({int(bx + lo), int(by + row), int(hi - lo + 1), 1});
+    }
+    return true;
+}
+
+std::vector<FillSpan> SoftwareFills::split(const std::vector<SDL_Vertex>& tris, bool opaque) {
     std::vector<FillSpan> spans;
     auto triangle = [&](int first) {
         if (!spans.empty() && !spans.back().rect && spans.back().first + spans.back().count == first)
@@ -75,16 +215,51 @@ std::vector<FillSpan> SoftwareFills::split(const std::vector<SDL_Vertex>& tris) 
         }
     }
     if (prev[0] != -1) triangle(n - 3);
+    if (opaque)
+        for (auto& s : spans) {
+            if (s.rect) continue;
+            // colour by colour, in order: a later colour covers an earlier one
+            bool ok = true;
+            for (int i = s.first; ok && i < s.first + s.count; i += 3) {
+                const SDL_Color& c = tris[size_t(i)].color;
+                if (!sameColor(c, tris[size_t(i) + 1].color) || !sameColor(c, tris[size_t(i) + 2].color)) {
+                    ok = false;
+                    break;
+                }
+                if (s.rows.empty() || !sameColor(s.rows.back().first, c)) s.rows.push_back({c, {}});
+                int run = 1;
+                while (i + 3 * run < s.first + s.count && sameColor(tris[size_t(i + 3 * run)].color, c) &&
+                       sameColor(tris[size_t(i + 3 * run) + 1].color, c) &&
+                       sameColor(tris[size_t(i + 3 * run) + 2].color, c))
+                    ++run;
+                ok = rowsOfRun(&tris[size_t(i)], run, s.rows.back().second);
+                i += 3 * (run - 1);
+            }
+            s.hasRows = ok;
+            if (!ok) s.rows.clear();
+        }
     return spans;
 }
 
 void SoftwareFills::draw(SDL_Renderer* r, const std::vector<SDL_Vertex>& tris, const std::vector<FillSpan>& spans,
                          bool opaque) {
+    // the rows were worked out for pixels where the vertices say
+    float sx = 1, sy = 1;
+    SDL_Rect vp;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_RenderGetViewport(r, &vp);
+    bool plain = sx == 1 && sy == 1 && vp.x == 0 && vp.y == 0;
     for (const auto& s : spans) {
         if (s.rect) {
             SDL_SetRenderDrawBlendMode(r, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r, s.color.r, s.color.g, s.color.b, s.color.a);
             SDL_RenderFillRectF(r, &s.box);
+        } else if (s.hasRows && opaque && plain) {
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            for (const auto& [c, rects] : s.rows) {
+                SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRects(r, rects.data(), int(rects.size()));
+            }
         } else {
             SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(r, nullptr, tris.data() + s.first, s.count, nullptr, 0);

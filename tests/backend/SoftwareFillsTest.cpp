@@ -129,13 +129,84 @@ TEST(SoftwareFills, DrawExactlyWhatSdlDrawsFromTheSameTriangles) {
                 if (c.clip.w > 0) SDL_RenderSetClipRect(s->sdl, &c.clip);
             SDL_SetRenderDrawBlendMode(general.sdl, asOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(general.sdl, nullptr, c.tris.data(), int(c.tris.size()), nullptr, 0);
-            SoftwareFills::draw(fast.sdl, c.tris, SoftwareFills::split(c.tris), asOpaque);
+            SoftwareFills::draw(fast.sdl, c.tris, SoftwareFills::split(c.tris, asOpaque), asOpaque);
             SDL_RenderFlush(general.sdl);
             SDL_RenderFlush(fast.sdl);
             int differ = 0;
             for (int i = 0; i < kW * kH; ++i) differ += general.pixels()[i] != fast.pixels()[i];
             EXPECT_EQ(differ, 0) << c.what << (asOpaque ? ", opaque" : ", blended");
         }
+    }
+}
+
+// Opaque triangles become rows of pixels filled as rectangles: every figure,
+// turned, in parts of pixels, off the edge, clipped, and triangles of any
+// shape and winding must set exactly the pixels SDL sets for them.
+TEST(SoftwareFills, OpaqueTrianglesSetThePixelsSdlSets) {
+    using K = runtime::Primitive::Kind;
+    const SDL_Color a{200, 40, 30, 255}, b{30, 160, 90, 255};
+    struct Case {
+        std::string what;
+        std::vector<SDL_Vertex> tris;
+        SDL_Rect clip{0, 0, 0, 0};
+    };
+    std::vector<Case> cases;
+    auto fig = [&](std::string what, runtime::Primitive p, const runtime::Matrix& m, SDL_Rect clip = {0, 0, 0, 0}) {
+        Case c{std::move(what), {}, clip};
+        figure(c.tris, p, a, m);
+        cases.push_back(std::move(c));
+    };
+    for (double turn : {0.0, 17.0, 90.0, 133.0})
+        for (double shift : {0.0, 0.37, 0.5}) {
+            auto m = runtime::Matrix::translation(31.3 + shift, 22.8 - shift).after(runtime::Matrix::rotationDeg(turn));
+            std::string at = " turned " + std::to_string(int(turn)) + " shifted " + std::to_string(shift);
+            fig("circle" + at, prim(K::Ellipse, {0, 0, 14, 14}), m);
+            fig("ellipse" + at, prim(K::Ellipse, {2, -1, 25, 6}), m);
+            fig("rounded box" + at, prim(K::RoundRect, {-20, -12, 40, 24, 7}), m);
+            fig("ring" + at, prim(K::Ring, {0, 0, 16, 9}), m);
+            fig("concave polygon" + at, prim(K::Polygon, {-15, -10, 15, -10, 3, 0, 15, 12, -15, 12}), m);
+            fig("line" + at, prim(K::Line, {-20, 0, 0, 9, 18, -5}), m);
+            fig("box" + at, prim(K::Rect, {-10, -6, 20, 12}), m);
+        }
+    fig("past every edge", prim(K::Ellipse, {32, 24, 60, 50}), {});
+    fig("clipped", prim(K::RoundRect, {3, 3, 58, 40, 12}), {}, SDL_Rect{9, 5, 30, 17});
+    fig("a sliver", prim(K::Polygon, {2, 2, 60, 3, 2, 3.9}), {});
+    {
+        Case c{"two colours over each other", {}};
+        figure(c.tris, prim(K::Ellipse, {24, 24, 18, 14}), a);
+        figure(c.tris, prim(K::RoundRect, {20, 10, 30, 30, 6}), b);
+        figure(c.tris, prim(K::Ellipse, {40, 30, 10, 10}), a);
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"triangles of every shape and winding", {}};
+        uint32_t seed = 12345;
+        auto rnd = [&](float lo, float hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + (hi - lo) * float(seed >> 8) / float(1 << 24);
+        };
+        for (int i = 0; i < 300; ++i) {
+            SDL_Color col = i % 2 ? a : b;
+            col.g = Uint8(i);
+            c.tris.insert(c.tris.end(), {v(rnd(-20, 84), rnd(-20, 68), col), v(rnd(-20, 84), rnd(-20, 68), col),
+                                         v(rnd(-20, 84), rnd(-20, 68), col)});
+        }
+        cases.push_back(std::move(c));
+    }
+    for (auto& c : cases) {
+        Screen general, fast;
+        for (Screen* s : {&general, &fast})
+            if (c.clip.w > 0) SDL_RenderSetClipRect(s->sdl, &c.clip);
+        SDL_SetRenderDrawBlendMode(general.sdl, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(general.sdl, nullptr, c.tris.data(), int(c.tris.size()), nullptr, 0);
+        auto spans = SoftwareFills::split(c.tris, true);
+        SoftwareFills::draw(fast.sdl, c.tris, spans, true);
+        SDL_RenderFlush(general.sdl);
+        SDL_RenderFlush(fast.sdl);
+        int differ = 0;
+        for (int i = 0; i < kW * kH; ++i) differ += general.pixels()[i] != fast.pixels()[i];
+        EXPECT_EQ(differ, 0) << c.what;
+        for (auto& s : spans) EXPECT_TRUE(s.rect || s.hasRows) << c.what << ": drawn as triangles, not as rows";
     }
 }
 
@@ -147,7 +218,7 @@ TEST(SoftwareFills, SplitsPairsThatMakeUprightRectangles) {
     rect(t, 10, 10, 4, 3, c);                                   // a rectangle
     rect(t, 20, 20, 0, 3, c);                                   // a rectangle of no width: nothing
     t.insert(t.end(), {v(0, 0, c), v(5, 0, c), v(5, 5, c), v(0, 0, c), v(5, 5, other), v(0, 5, c)});  // two colours
-    auto spans = SoftwareFills::split(t);
+    auto spans = SoftwareFills::split(t, false);
     ASSERT_EQ(spans.size(), 3u);
     EXPECT_FALSE(spans[0].rect);
     EXPECT_EQ(spans[0].first, 0);
