@@ -64,6 +64,26 @@ TEST(Room15, PickUpsFlyInFromTheirClips) {
     }
 }
 
+// The couch view arms its flashlight and bag at every showing, and each still acts once.
+TEST(Room15, TheCouchViewShownAgainActsOnce) {
+    Room15Run run;
+    run.open(1);
+    for (int i = 0; i < 3; ++i) {
+        run.press(*run.c1().couch_btn);
+        run.back();
+    }
+    run.press(*run.c1().couch_btn);
+    auto from = run.mark();
+    run.press(*run.c1().bag);
+    EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"});
+    run.back();
+    from = run.mark();
+    run.press(*run.c1().couch_flashlight);
+    EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Collect"});
+    run.settle();
+    EXPECT_EQ(run.items(), std::vector<std::string>{"red_flashlight"});
+}
+
 TEST(Room15, TheKeyTakesBothFlashlights) {
     struct Case {
         std::vector<std::string> held, left;
