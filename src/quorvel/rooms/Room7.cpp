@@ -7,6 +7,7 @@
 #include "quorvel/rooms/room7/CloseupRoom7_4.h"
 #include "quorvel/rooms/room7/KorrinPuzzle.h"
 #include "quorvel/rooms/room7/MainBreakersPuzzle.h"
+#include "runtime/Tween.h"
 
 namespace quorvel::rooms {
 
@@ -39,6 +40,12 @@ void Room7::TurnOnBackUp() {
         shown->setVisible(true);
     c4.blue_power->setVisible(false);
     c4.power_blue_power->setVisible(false);
+}
+
+void Room7::fadeInPowerState(runtime::MovieClip& sign, double seconds) {
+    sign.setVisible(true);
+    sign.setAlpha(0);
+    runtime::Tween::to(&sign, seconds, {{"alpha", 1}});
 }
 
 void Room7::OpenDoor() {

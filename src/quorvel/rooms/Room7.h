@@ -23,6 +23,8 @@ public:
     void TurnOnBackUp();
     // The target is taken: the exit door opens.
     void OpenDoor();
+    // A supply's sign shown over the earlier ones, fading in.
+    void fadeInPowerState(runtime::MovieClip& sign, double seconds);
 
 protected:
     void startState() override;

@@ -23,6 +23,12 @@ struct Breakers : Room7Run {
     double needle() { return breakers().arrow->rotation(); }
 };
 
+inline std::string trail(const std::vector<int>& presses) {
+    std::string s;
+    for (int k : presses) s += "s" + std::to_string(k) + " ";
+    return s;
+}
+
 TEST(Room7Breakers, DarkUntilTheGridIsSolved) {
     Breakers run(false);
     EXPECT_TRUE(run.breakers().lights_off->visible());
@@ -57,15 +63,13 @@ TEST(Room7Breakers, EachSwitchFlipsItselfAndItsCoupledOnes) {
     };
     for (const auto& c : cases) {
         Breakers run;
-        std::string trail;
-        for (int k : c.presses) trail += "s" + std::to_string(k) + " ";
         auto from = run.mark();
         for (int k : c.presses) run.flip(k);
-        EXPECT_EQ(run.switches(), c.switches) << trail;
-        EXPECT_EQ(run.lamps(), c.switches) << trail;
-        EXPECT_DOUBLE_EQ(run.needle(), c.needle) << trail;
-        EXPECT_EQ(run.playedSince(from, "Robotic"), int(c.presses.size())) << trail;
-        EXPECT_FALSE(run.breakers().solved()) << trail;
+        EXPECT_EQ(run.switches(), c.switches) << trail(c.presses);
+        EXPECT_EQ(run.lamps(), c.switches) << trail(c.presses);
+        EXPECT_DOUBLE_EQ(run.needle(), c.needle) << trail(c.presses);
+        EXPECT_EQ(run.playedSince(from, "Robotic"), int(c.presses.size())) << trail(c.presses);
+        EXPECT_FALSE(run.breakers().solved()) << trail(c.presses);
     }
 }
 
@@ -78,16 +82,14 @@ TEST(Room7Breakers, AllOffSolvesItInAnyOrder) {
     };
     for (const auto& road : roads) {
         Breakers run;
-        std::string trail;
-        for (int k : road) trail += "s" + std::to_string(k) + " ";
         auto from = run.mark();
         for (int k : road) run.flip(k);
-        EXPECT_TRUE(run.breakers().solved()) << trail;
-        EXPECT_EQ(run.switches(), "00000000") << trail;
-        EXPECT_DOUBLE_EQ(run.needle(), MainBreakersPuzzle::MAX_ANGLE) << trail;
+        EXPECT_TRUE(run.breakers().solved()) << trail(road);
+        EXPECT_EQ(run.switches(), "00000000") << trail(road);
+        EXPECT_DOUBLE_EQ(run.needle(), MainBreakersPuzzle::MAX_ANGLE) << trail(road);
         auto sounds = run.soundsSince(from);
-        ASSERT_FALSE(sounds.empty()) << trail;
-        EXPECT_EQ(sounds.back(), "Sound1") << trail;
+        ASSERT_FALSE(sounds.empty()) << trail(road);
+        EXPECT_EQ(sounds.back(), "Sound1") << trail(road);
     }
 }
 

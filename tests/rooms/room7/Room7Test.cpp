@@ -42,8 +42,11 @@ TEST(Room7, PickUpsLeaveTheirPlaceOnce) {
         run.press(clip);
         EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Collect"}) << c.type;
         EXPECT_FALSE(clip.visible()) << c.type;
-        if (auto* m = c.mirror(run)) EXPECT_FALSE(m->visible()) << c.type;
-        else EXPECT_TRUE(run.scene().bracket2->visible()) << c.type;
+        if (auto* m = c.mirror(run)) {
+            EXPECT_FALSE(m->visible()) << c.type;
+        } else {
+            EXPECT_TRUE(run.scene().bracket2->visible()) << c.type;
+        }
         auto* item = run.item(c.type);
         ASSERT_NE(item, nullptr) << c.type;
         EXPECT_EQ(item->x(), c.x - Inventory::_instance->x()) << c.type;
@@ -172,7 +175,9 @@ TEST(Room7, ItemUsesRefuseWithoutTheirItemOrTheirMoment) {
         EXPECT_TRUE(c.untouched(run)) << c.what;
         EXPECT_TRUE(run.soundsSince(from).empty()) << c.what;
         EXPECT_EQ(Inventory::getSelectedType(), c.held.empty() ? "na" : c.held) << c.what;
-        if (!c.held.empty()) EXPECT_TRUE(run.has(c.held)) << c.what;
+        if (!c.held.empty()) {
+            EXPECT_TRUE(run.has(c.held)) << c.what;
+        }
     }
 }
 
@@ -504,7 +509,9 @@ TEST(Room7, TheEngineStopsWithTheRoom) {
             std::string label = std::string(m.what) + ", into room " + std::to_string(next);
             EXPECT_FALSE(run.engineRunning()) << label;
             EXPECT_EQ(run.playedSince(from, "CarEngine"), 0) << label;
-            if (next == 7) EXPECT_FALSE(Room7::_instance->backup_power->visible()) << label;
+            if (next == 7) {
+                EXPECT_FALSE(Room7::_instance->backup_power->visible()) << label;
+            }
         }
 }
 

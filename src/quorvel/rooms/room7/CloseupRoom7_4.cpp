@@ -2,7 +2,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <utility>
 
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room7.h"
@@ -85,9 +84,7 @@ void CloseupRoom7_4::powerOff() {
         auto& room = scene();
         room.goBack();
         room.goBack();
-        room.power_off->setVisible(true);
-        room.power_off->setAlpha(0);
-        runtime::Tween::to(room.power_off.get(), 0.4, {{"alpha", 1}});
+        room.fadeInPowerState(*room.power_off, 0.4);
     }, this);
 }
 

@@ -35,8 +35,6 @@ KorrinPuzzle::KorrinPuzzle(CloseupRoom7_1* owner) : Overlay(owner) {
         t->setName("trasistorsOnTheSide" + std::to_string(k + 1));
         t->setPosition(STOCK_X, STOCK_Y + STOCK_STEP * k);
         t->setVisible(true);
-        // the stock only shows how many are left
-        t->setMouseEnabled(false);
         addChild(t);
         trasistorsOnTheSide[k] = t;
     }

@@ -84,9 +84,7 @@ void MainBreakersPuzzle::switchOverToBackUp() {
     auto& room = scene();
     room.goBack();
     room.goBack();
-    room.backup_power->setVisible(true);
-    room.backup_power->setAlpha(0);
-    runtime::Tween::to(room.backup_power.get(), 0.3, {{"alpha", 1}});
+    room.fadeInPowerState(*room.backup_power, 0.3);
     // a play of the room's: dropping the room cancels it and stops the loop
     FXSounds::delayedPlay(0.5, "CarEngine", 0, 1000, 0.6);
     if (main) main->TurnOffMain();
