@@ -67,16 +67,20 @@ bool PathBoard::anyArrow() const {
     return std::any_of(frames_.begin(), frames_.end(), [](int f) { return arrow(f); });
 }
 
-bool PathBoard::solvedTest() {
-    if (solved_) return false;
+bool PathBoard::full() const {
     for (int i = 0; i < CELLS; ++i)
         if (free(i)) return false;
+    return true;
+}
+
+bool PathBoard::solvedTest() {
+    if (solved_ || !full()) return false;
     solved_ = true;
     return true;
 }
 
 bool PathBoard::deadEndTest() {
-    if (solved_ || anyArrow()) return false;
+    if (solved_ || full() || anyArrow()) return false;
     wipe();
     return true;
 }

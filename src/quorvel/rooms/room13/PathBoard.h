@@ -42,6 +42,7 @@ private:
     void step();
     void slide(int from, int frame);
     bool anyArrow() const;
+    bool full() const;
 
     std::array<int, CELLS> frames_{};
     int head_ = -1;
