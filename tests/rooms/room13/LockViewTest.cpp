@@ -46,7 +46,8 @@ TEST(Room13Lock, StagesOpenOneAfterAnother) {
         {"the stage's symbols are cleared after a pause", {3, 4, 5, 6, PAUSE}, {{true, false, false}, {}, 0}, 1},
         {"stage 1's symbols again after stage 1", {3, 4, 5, 6, PAUSE, 3, 4, 5, 6},
          {{true, false, false}, {3, 4, 5, 6}, 4}, 1},
-        {"stage 3's symbols before stage 2", {3, 4, 5, 6, PAUSE, 1, 4, 5, 6}, {{true, false, false}, {1, 4, 5, 6}, 4}, 1},
+        {"stage 3's symbols before stage 2", {3, 4, 5, 6, PAUSE, 1, 4, 5, 6},
+         {{true, false, false}, {1, 4, 5, 6}, 4}, 1},
         {"stage 2 after stage 1", {3, 4, 5, 6, PAUSE, 8, 7, 2, 1}, {{true, true, false}, {1, 2, 7, 8}, 0}, 2},
         {"all three", {3, 4, 5, 6, PAUSE, 1, 2, 7, 8, PAUSE, 1, 4, 5, 6}, {{true, true, true}, {1, 4, 5, 6}, 0}, 3},
         // in the pause after stage 1 its symbols are still lit: stage 2's four

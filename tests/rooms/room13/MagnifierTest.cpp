@@ -107,9 +107,7 @@ TEST(Room13Magnifier, WithTheBareToolThePaintingDragsButNothingShows) {
 
 TEST(Room13Magnifier, TheDragStaysInItsBounds) {
     Room13Run run;
-    run.hold("Room13Tool_lense");
-    run.open(6);
-    auto& m = run.c6();
+    auto& m = run.lensView();
     run.dragPainting(-2000, 500, 1);
     EXPECT_EQ(m.largePainting->x(), -1200);
     EXPECT_EQ(m.largePainting->y(), 10);
@@ -145,9 +143,7 @@ TEST(Room13Magnifier, TheHintShowsAtTheNextTestOnItsPlace) {
         run.open(6);
         std::string label = std::to_string(c.stage) + ": " + std::to_string(c.x) + ", " + std::to_string(c.y);
         auto from = run.mark();
-        run.pressMagnifier();
-        run.movePainting(c.x, c.y);
-        run.h().frames(14);
+        run.holdPainting(c.x, c.y, 14);
         EXPECT_FALSE(m.hintFound) << label;
         run.h().frames(1);
         run.releaseMagnifier();
@@ -165,12 +161,8 @@ TEST(Room13Magnifier, TheHintShowsAtTheNextTestOnItsPlace) {
 
 TEST(Room13Magnifier, AFindEndsTheDragWithThePointerStillDown) {
     Room13Run run;
-    run.hold("Room13Tool_lense");
-    run.open(6);
-    auto& m = run.c6();
-    run.pressMagnifier();
-    run.movePainting(-900, -230);
-    run.h().frames(15);
+    auto& m = run.lensView();
+    run.holdPainting(-900, -230, 15);
     ASSERT_TRUE(m.hintFound);
     run.movePainting(-700, -100);
     run.h().frames(30);
@@ -193,16 +185,12 @@ TEST(Room13Magnifier, AFindEndsTheDragWithThePointerStillDown) {
 
 TEST(Room13Magnifier, TheFrameCountCarriesOverFromDragToDrag) {
     Room13Run run;
-    run.hold("Room13Tool_lense");
-    run.open(6);
-    auto& m = run.c6();
+    auto& m = run.lensView();
     run.dragPainting(-600, -60, 10);
     EXPECT_EQ(m.frameJumper, 10);
     // frames between drags do not count
     run.h().frames(30);
-    run.pressMagnifier();
-    run.movePainting(-900, -230);
-    run.h().frames(4);
+    run.holdPainting(-900, -230, 4);
     EXPECT_FALSE(m.hintFound);
     run.h().frames(1);
     EXPECT_TRUE(m.hintFound);
@@ -212,13 +200,9 @@ TEST(Room13Magnifier, TheFrameCountCarriesOverFromDragToDrag) {
 
 TEST(Room13Magnifier, TheBlinkerPulsesOnceASecondWhileThePaintingIsNear) {
     Room13Run run;
-    run.hold("Room13Tool_lense");
-    run.open(6);
-    auto& m = run.c6();
+    auto& m = run.lensView();
     auto from = run.mark();
-    run.pressMagnifier();
-    run.movePainting(-880, -200);
-    run.h().frames(15);
+    run.holdPainting(-880, -200, 15);
     EXPECT_TRUE(m.proxymity1);
     EXPECT_EQ(run.playedSince(from, "Buttons"), 1);
     run.h().seconds(0.5);
@@ -256,12 +240,8 @@ TEST(Room13Magnifier, ComingBackNearAddsNoSecondPulse) {
     };
     for (const auto& c : cases) {
         Room13Run run;
-        run.hold("Room13Tool_lense");
-        run.open(6);
-        auto& m = run.c6();
-        run.pressMagnifier();
-        run.movePainting(-880, -200);
-        run.h().frames(15);
+        auto& m = run.lensView();
+        run.holdPainting(-880, -200, 15);
         ASSERT_TRUE(m.pulsing()) << c.away;
         c.leave(run);
         auto from = run.mark();
@@ -276,9 +256,7 @@ TEST(Room13Magnifier, ComingBackNearAddsNoSecondPulse) {
 
 TEST(Room13Magnifier, ABackPressEndsThePulsingAfterTheFade) {
     Room13Run run;
-    run.hold("Room13Tool_lense");
-    run.open(6);
-    auto& m = run.c6();
+    auto& m = run.lensView();
     run.dragPainting(-880, -200, 15);
     run.h().seconds(1.2);
     ASSERT_TRUE(m.pulsing());
@@ -293,9 +271,7 @@ TEST(Room13Magnifier, ABackPressEndsThePulsingAfterTheFade) {
 TEST(Room13Magnifier, ALockStageMovesTheSearchOnAtTheNextLensSelection) {
     for (bool heldThrough : {true, false}) {
         Room13Run run;
-        run.hold("Room13Tool_lense");
-        run.open(6);
-        auto& m = run.c6();
+        auto& m = run.lensView();
         run.dragPainting(-600, -100, 5);
         run.closeAll();
         if (!heldThrough) run.deselect();

@@ -28,7 +28,8 @@ std::map<int, int> arrows(const PathBoard& b) {
 
 TEST(Room13Board, StartsEmptyWithTwoBlockedCells) {
     PathBoard b;
-    for (int c = 1; c <= 25; ++c) EXPECT_EQ(frameOf(b, c), c == 7 || c == 19 ? PathBoard::BLOCKED : PathBoard::EMPTY) << c;
+    for (int c = 1; c <= 25; ++c)
+        EXPECT_EQ(frameOf(b, c), c == 7 || c == 19 ? PathBoard::BLOCKED : PathBoard::EMPTY) << c;
     EXPECT_FALSE(b.started());
 }
 

@@ -112,11 +112,21 @@ struct Room13Run : fixture::RoomRun {
     }
     // Released where the pointer is, so that the release moves nothing.
     void releaseMagnifier() { upAt(pointer_.x, pointer_.y); }
-    // A whole drag: pressed, moved to (x, y), held `frames` frames there, released.
-    void dragPainting(double x, double y, int frames) {
+    // Closeup 6 open with the lens tool selected.
+    r13::CloseupRoom13_6& lensView() {
+        hold("Room13Tool_lense");
+        open(6);
+        return c6();
+    }
+    // Pressed, moved to (x, y) and held there `frames` frames; the pointer stays down.
+    void holdPainting(double x, double y, int frames) {
         pressMagnifier();
         movePainting(x, y);
         h().frames(frames);
+    }
+    // The same, then released.
+    void dragPainting(double x, double y, int frames) {
+        holdPainting(x, y, frames);
         releaseMagnifier();
     }
 

@@ -14,7 +14,8 @@ TEST(Room13, StartsWithEveryLockShut) {
     auto& s = run.scene();
     EXPECT_EQ(s.roomId, 13);
     EXPECT_EQ(s.closeups.size(), 6u);
-    for (auto* c : {s.hint_slider.get(), s.door_closed.get(), s.drawer_closed.get()}) EXPECT_TRUE(c->visible()) << c->name();
+    for (auto* c : {s.hint_slider.get(), s.door_closed.get(), s.drawer_closed.get()})
+        EXPECT_TRUE(c->visible()) << c->name();
     for (auto* c : {s.table_uncovered.get(), s.square_complete.get(), s.lense.get()})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_TRUE(run.c1().spear->visible());
@@ -292,9 +293,10 @@ TEST(Room13, TheLockOpensTheCaseAfterAPause) {
     run.h().seconds(0.2);
     EXPECT_EQ(run.playedSince(from, "ArrowHit"), 1);
     EXPECT_FALSE(run.c4().lockView);
-    for (DisplayObject* c : std::initializer_list<DisplayObject*>{run.c4().puzzle_cover.get(), run.c4().cover.get(),
-                                                                  run.c4().red_lights.get(), run.c4().lock_view_btn.get()})
-        EXPECT_FALSE(c->visible()) << c->name();
+    auto& c4 = run.c4();
+    const std::vector<DisplayObject*> shut = {c4.puzzle_cover.get(), c4.cover.get(), c4.red_lights.get(),
+                                              c4.lock_view_btn.get()};
+    for (auto* c : shut) EXPECT_FALSE(c->visible()) << c->name();
     for (auto& l : run.c4().lights) EXPECT_FALSE(l->visible());
     EXPECT_TRUE(run.c4().objRoom13->visible());
 }
@@ -461,11 +463,8 @@ TEST(Room13, LeavingMidWayLeavesNothingRunning) {
          }},
         {"a drag of the painting, the blinker pulsing",
          [](Room13Run& r) {
-             r.hold("Room13Tool_lense");
-             r.open(6);
-             r.pressMagnifier();
-             r.movePainting(-880, -200);
-             r.h().frames(20);
+             r.lensView();
+             r.holdPainting(-880, -200, 20);
          },
          [](Room13Run& r) {
              auto& c6 = r.c6();
@@ -485,7 +484,6 @@ TEST(Room13, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeups outlive their scene here, so only cancelling can stop their work
         auto keep = run.scene().closeups;
-        auto lockView = run.c4().lockView;
         auto value = c.watch(run);
         run.enter(14);
         double before = value();
