@@ -24,7 +24,7 @@ CloseupRoom9_2::CloseupRoom9_2() {
 void CloseupRoom9_2::showWindow() {
     FXSounds::doPlay("Click");
     window_closeup->setVisible(true);
-    onClick(window_key, &CloseupRoom9_2::takeKey);
+    if (window_key->visible()) onClick(window_key, &CloseupRoom9_2::takeKey);
 }
 
 void CloseupRoom9_2::takeKey() {
@@ -47,8 +47,8 @@ void CloseupRoom9_2::openVent() {
 void CloseupRoom9_2::showVent() {
     FXSounds::doPlay("Click");
     vent_closeup->setVisible(true);
-    onClick(vent_element1, &CloseupRoom9_2::takeValve);
-    onClick(vent_element2, &CloseupRoom9_2::takeValve);
+    for (auto& valve : {vent_element1, vent_element2})
+        if (valve->visible()) onClick(valve, &CloseupRoom9_2::takeValve);
 }
 
 void CloseupRoom9_2::takeValve(runtime::Event* e) {

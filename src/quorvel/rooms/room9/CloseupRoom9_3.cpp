@@ -50,7 +50,7 @@ void CloseupRoom9_3::takeBrush() {
 void CloseupRoom9_3::showShield() {
     FXSounds::doPlay("Click");
     shield_closeup->setVisible(true);
-    onClick(shield_rust, &CloseupRoom9_3::cleanRust);
+    if (shield_rust->visible()) onClick(shield_rust, &CloseupRoom9_3::cleanRust);
 }
 
 void CloseupRoom9_3::cleanRust() {
