@@ -49,22 +49,17 @@ void CloseupRoom14_1::openContainer() {
     Inventory::addItem("Room14Cover", int(container_btn->x()), int(container_btn->y()));
 }
 
-void CloseupRoom14_1::placePlant() {
-    if (step_ != Step::Open || !Inventory::isSelected("Room14Plant")) return;
-    step_ = Step::Plant;
-    container_open->setVisible(false);
-    container_plant->setVisible(true);
-    FXSounds::doPlay("PlaceMirror");
-    Inventory::removeType("Room14Plant");
-}
+void CloseupRoom14_1::placePlant() { fillContainer(Step::Open, "Room14Plant", *container_open, *container_plant); }
 
-void CloseupRoom14_1::placeCap() {
-    if (step_ != Step::Plant || !Inventory::isSelected("Room14Cover")) return;
-    step_ = Step::Capped;
-    container_plant->setVisible(false);
-    container_full->setVisible(true);
+void CloseupRoom14_1::placeCap() { fillContainer(Step::Plant, "Room14Cover", *container_plant, *container_full); }
+
+void CloseupRoom14_1::fillContainer(Step at, const char* type, runtime::DisplayObject& was, runtime::DisplayObject& now) {
+    if (step_ != at || !Inventory::isSelected(type)) return;
+    step_ = Step(int(at) + 1);
+    was.setVisible(false);
+    now.setVisible(true);
     FXSounds::doPlay("PlaceMirror");
-    Inventory::removeType("Room14Cover");
+    Inventory::removeType(type);
 }
 
 void CloseupRoom14_1::onObjectClick() {

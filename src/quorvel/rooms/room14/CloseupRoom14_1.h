@@ -53,6 +53,8 @@ public:
 
 private:
     void onContainer();
+    // One of the container's item uses: the item goes in, the next stage shows.
+    void fillContainer(Step at, const char* type, runtime::DisplayObject& was, runtime::DisplayObject& now);
     void onMicroscope();
     void startRotate();
     void onMouseMove();
