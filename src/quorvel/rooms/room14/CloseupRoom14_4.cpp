@@ -18,7 +18,7 @@ namespace {
 // The figure's stars, and its joins.
 constexpr int kFigureStars[] = {3, 5, 7, 9, 10, 12, 14};
 constexpr int kFigureJoins[][2] = {{7, 14}, {10, 7}, {5, 10}, {9, 5}, {12, 9}, {12, 3}};
-// the joins each end of the figure and its bends have
+// how many joins the figure gives its two ends and three of its bends
 constexpr int kFigurePaths[][2] = {{14, 1}, {12, 2}, {10, 2}, {3, 1}, {5, 2}};
 
 // The number a child named like "s12" or "d3" carries, 0 for none.
