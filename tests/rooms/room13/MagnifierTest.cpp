@@ -78,7 +78,9 @@ TEST(Room13Magnifier, TheViewFollowsTheSelectionOpenOrNot) {
             EXPECT_EQ(m.blinker->visible(), c.blinker) << label;
             EXPECT_EQ(m.viewingHints, c.hints) << label;
             EXPECT_EQ(m.viewingFake, c.fake) << label;
-            if (c.blinker) EXPECT_EQ(m.blinker->alpha(), 0) << label;
+            if (c.blinker) {
+                EXPECT_EQ(m.blinker->alpha(), 0) << label;
+            }
         }
     // nothing held again: the cover comes back over what was shown
     Room13Run run;

@@ -59,7 +59,9 @@ TEST(Room13Board, AStartOffersTheFreeNeighboursOnly) {
         bool blocked = start == 7 || start == 19;
         EXPECT_EQ(b.tap(start - 1), !blocked) << start;
         EXPECT_EQ(b.started(), !blocked) << start;
-        if (!blocked) EXPECT_FALSE(arrows(b).empty()) << start;
+        if (!blocked) {
+            EXPECT_FALSE(arrows(b).empty()) << start;
+        }
     }
 }
 
@@ -148,8 +150,9 @@ TEST(Room13Board, TheDeadEndTestWipesAnyBoardWithoutArrows) {
         tapAll(b, c.taps);
         EXPECT_FALSE(b.solvedTest()) << c.what;
         EXPECT_EQ(b.deadEndTest(), c.wiped) << c.what;
-        if (c.wiped)
+        if (c.wiped) {
             for (int i = 0; i < PathBoard::CELLS; ++i) EXPECT_EQ(b.frame(i), PathBoard().frame(i)) << c.what;
+        }
         EXPECT_EQ(b.started(), !c.wiped) << c.what;
     }
 }
