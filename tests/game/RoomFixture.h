@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,17 @@ struct RoomRun : GameRun {
         ASSERT_NE(it, nullptr) << "no item " << type;
         EXPECT_EQ(it->x(), int(x) - quorvel::ui::Inventory::_instance->x()) << type;
         EXPECT_EQ(it->y(), int(y) - quorvel::ui::Inventory::_instance->y()) << type;
+    }
+
+    // Leaves for room `next` as a chapter choice does and lets 7 s pass: what
+    // `watch` reads of the room left behind must not change. (Keep its closeups
+    // alive meanwhile: then only the cancelling can stop their work.)
+    void expectLeavingStopsEverything(const std::function<double()>& watch, int next, const std::string& moment) {
+        enter(next);
+        double before = watch();
+        h().seconds(7);
+        EXPECT_EQ(watch(), before) << moment;
+        EXPECT_EQ(quorvel::Game::_instance->currentRoom, next) << moment;
     }
 
     // A press on obj released somewhere else: no click.

@@ -226,12 +226,7 @@ TEST(Room11, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeup outlives its scene here, so only cancelling can stop its work
         auto keep = run.scene().closeups[0];
-        auto value = c.watch(run);
-        run.enter(12);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 12) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 12, c.moment);
     }
 }
 

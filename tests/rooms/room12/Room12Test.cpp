@@ -437,12 +437,7 @@ TEST(Room12, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeups outlive their scene here, so only cancelling can stop their work
         auto keep = run.scene().closeups;
-        auto value = c.watch(run);
-        run.enter(13);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 13) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 13, c.moment);
     }
 }
 
@@ -450,22 +445,7 @@ namespace {
 // Everything the road presses lies on the screen, left of the inventory column
 // and clear of the back button and the more-games button, however wide the screen.
 void expectInReach(Room12Run& run, DisplayObject& o, const std::string& screen) {
-    auto area = run.h().stage().visibleArea();
-    double column = Inventory::_instance->shadow->getBounds(nullptr).x;
-    auto moreGames = Inventory::_instance->moreGames->getBounds(nullptr);
-    auto b = o.getBounds(nullptr);
-    std::string label = screen + " " + o.name();
-    EXPECT_GE(b.x, area.x) << label;
-    EXPECT_GE(b.y, area.y) << label;
-    EXPECT_LE(b.x + b.width, column) << label;
-    EXPECT_LE(b.y + b.height, area.y + area.height) << label;
-    bool clearOfMoreGames = b.x >= moreGames.right() || b.y >= moreGames.bottom();
-    EXPECT_TRUE(clearOfMoreGames) << label << " under the more-games button";
-    if (Main::backBtn) {
-        auto back = Main::backBtn->getBounds(nullptr);
-        bool apart = b.x >= back.x + back.width || b.y + b.height <= back.y || b.y >= back.y + back.height;
-        EXPECT_TRUE(apart) << label << " under the back button";
-    }
+    EXPECT_EQ(run.outOfView(o), "") << screen << " " << o.name();
 }
 }  // namespace
 

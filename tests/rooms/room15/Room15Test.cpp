@@ -633,12 +633,7 @@ TEST(Room15, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeups outlive their scene here, so only cancelling can stop their work
         auto keep = run.scene().closeups;
-        auto value = c.watch(run);
-        run.enter(16);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 16) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 16, c.moment);
     }
 }
 

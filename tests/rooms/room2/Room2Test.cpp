@@ -403,12 +403,7 @@ TEST(Room2, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeup outlives its scene here, so only cancelling can stop its work
         auto keep = run.scene().closeups[0];
-        auto value = c.watch(run);
-        run.enter(3);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 3) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 3, c.moment);
     }
 }
 
