@@ -278,40 +278,41 @@ TEST(Room18, TheFlatTyreComesOffOnlyTheLiftedJeepAndThePumpTakesItOnce) {
 }
 
 TEST(Room18, EitherPumpedTyreFitsEitherMountAndEachMountTakesOne) {
+    struct Mount {
+        const char* name;
+        std::function<DisplayObject&(Room18Run&)> spot;
+        std::function<Objects(Room18Run&)> fitted;  // here and in the scene
+    };
+    const Mount mounts[] = {
+        {"back", [](Room18Run& r) -> DisplayObject& { return *r.c4().back_tyre_btn; },
+         [](Room18Run& r) { return Objects{r.c4().tyre2_back_up.get(), r.scene().back_tyre_up.get()}; }},
+        {"front", [](Room18Run& r) -> DisplayObject& { return *r.c4().front_tyre_btn; },
+         [](Room18Run& r) { return Objects{r.c4().tyre_front.get(), r.scene().front_tyre.get()}; }},
+    };
     for (bool sparesBack : {false, true}) {
-        const char* back = sparesBack ? "Room18Tyre_infl2" : "Room18Tyre_infl";
-        const char* front = sparesBack ? "Room18Tyre_infl" : "Room18Tyre_infl2";
+        const char* tyres[] = {sparesBack ? "Room18Tyre_infl2" : "Room18Tyre_infl",
+                               sparesBack ? "Room18Tyre_infl" : "Room18Tyre_infl2"};
         Room18Run run;
         run.liftJeep();
         run.open(4);
         run.press(*run.c4().back_tyre_btn);
         run.settle();
         run.give("Room18Tyre_infl");
-        run.select(back);
-        auto from = run.mark();
-        run.press(*run.c4().back_tyre_btn);
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Whoosh"}) << back;
-        EXPECT_TRUE(run.c4().tyre2_back_up->visible()) << back;
-        EXPECT_TRUE(run.scene().back_tyre_up->visible()) << back;
-        EXPECT_FALSE(run.has(back)) << back;
-
-        // the back mount is done: the other tyre stays in hand
-        run.select(front);
-        from = run.mark();
-        run.press(*run.c4().back_tyre_btn);
-        EXPECT_TRUE(run.soundsSince(from).empty()) << front;
-        EXPECT_TRUE(run.has(front)) << front;
-
-        run.press(*run.c4().front_tyre_btn);
-        EXPECT_TRUE(run.c4().tyre_front->visible()) << front;
-        EXPECT_TRUE(run.scene().front_tyre->visible()) << front;
-        EXPECT_FALSE(run.has(front)) << front;
-
-        run.hold(back);
-        from = run.mark();
-        run.press(*run.c4().front_tyre_btn);
-        EXPECT_TRUE(run.soundsSince(from).empty()) << back;
-        EXPECT_TRUE(run.has(back)) << back;
+        for (int m = 0; m < 2; ++m) {
+            std::string label = std::string(mounts[m].name) + " " + tyres[m];
+            run.select(tyres[m]);
+            auto from = run.mark();
+            run.press(mounts[m].spot(run));
+            EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Whoosh"}) << label;
+            for (auto* o : mounts[m].fitted(run)) EXPECT_TRUE(o->visible()) << label << " " << o->name();
+            EXPECT_FALSE(run.has(tyres[m])) << label;
+            // a second tyre finds the mount taken
+            run.hold(tyres[m]);
+            from = run.mark();
+            run.press(mounts[m].spot(run));
+            EXPECT_TRUE(run.soundsSince(from).empty()) << label;
+            EXPECT_TRUE(run.has(tyres[m])) << label;
+        }
     }
 }
 

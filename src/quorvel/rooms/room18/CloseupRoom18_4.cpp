@@ -115,30 +115,27 @@ void CloseupRoom18_4::collectFlatTyre() {
     onPress(back_tyre_btn, &CloseupRoom18_4::mountBackTyre);
 }
 
-bool CloseupRoom18_4::takeInflatedTyre() {
+bool CloseupRoom18_4::fitTyre(runtime::DisplayObject& here, runtime::DisplayObject& inScene) {
+    const char* held = nullptr;
     for (const char* type : {"Room18Tyre_infl", "Room18Tyre_infl2"})
-        if (Inventory::isSelected(type)) {
-            Inventory::removeType(type);
-            return true;
-        }
-    return false;
+        if (Inventory::isSelected(type)) held = type;
+    if (!held) return false;
+    FXSounds::doPlay("Whoosh");
+    here.setVisible(true);
+    inScene.setVisible(true);
+    Inventory::removeType(held);
+    return true;
 }
 
 void CloseupRoom18_4::mountBackTyre() {
-    if (!takeInflatedTyre()) return;
+    if (!fitTyre(*tyre2_back_up, *scene().back_tyre_up)) return;
     offPress(back_tyre_btn, &CloseupRoom18_4::mountBackTyre);
-    FXSounds::doPlay("Whoosh");
-    tyre2_back_up->setVisible(true);
-    scene().back_tyre_up->setVisible(true);
     scene().checkComplete();
 }
 
 void CloseupRoom18_4::mountFrontTyre() {
-    if (!takeInflatedTyre()) return;
+    if (!fitTyre(*tyre_front, *scene().front_tyre)) return;
     offPress(front_tyre_btn, &CloseupRoom18_4::mountFrontTyre);
-    FXSounds::doPlay("Whoosh");
-    tyre_front->setVisible(true);
-    scene().front_tyre->setVisible(true);
     scene().checkComplete();
 }
 

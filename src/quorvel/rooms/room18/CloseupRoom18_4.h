@@ -42,8 +42,8 @@ public:
     bool spareCollected() const { return spareCollected_; }
 
 private:
-    // The inflated tyre selected, if any, taken out of the inventory.
-    static bool takeInflatedTyre();
+    // The pumped-up tyre selected, if any, put on: shown here and in the scene.
+    static bool fitTyre(runtime::DisplayObject& here, runtime::DisplayObject& inScene);
 
     bool spareCollected_ = false;
 };
