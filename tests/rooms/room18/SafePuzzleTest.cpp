@@ -181,11 +181,16 @@ TEST(Room18SafeLock, ChoosingACentreOnlyMovesTheSelectorAndServesTheNextTurn) {
     EXPECT_EQ(run.places(), about1.places());
 }
 
-TEST(Room18SafeLock, TheCentresTakeOnlyFullClicksAndNoneOfTheBalls) {
+TEST(Room18SafeLock, TheButtonsTakeOnlyFullClicksAndTheCentresNoneOfTheBalls) {
     LockRun run;
     auto& lock = run.lock();
     run.pressAndSlideOff(*lock.centres[0]);
     EXPECT_FALSE(lock.rotationPoint);
+    run.chooseCentre(1);
+    auto from = run.mark();
+    run.pressAndSlideOff(*lock.btnRight);
+    EXPECT_TRUE(lock.canClick);
+    EXPECT_TRUE(run.soundsSince(from).empty());
     // a ball stands on every centre: a press on any ball reaches no centre
     for (auto& b : lock.balls) {
         auto at = run.stageAt(b->x(), b->y());
