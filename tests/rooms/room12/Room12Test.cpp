@@ -186,7 +186,9 @@ TEST(Room12, TheRemoteSwitchesTheTvOnAndEveryLaterTapOpensIt) {
         EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << held;
         EXPECT_TRUE(c.tvPuzzle->visible()) << held;
         for (auto& d : c.digits) EXPECT_EQ(d->text(), "1") << held;
-        if (*held) EXPECT_TRUE(run.has(held));
+        if (*held) {
+            EXPECT_TRUE(run.has(held));
+        }
     }
 }
 
