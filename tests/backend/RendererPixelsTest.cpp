@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -582,6 +583,30 @@ TEST(Headless, ItemPicturesAndDecodedImagesGetRealPixels) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->getPixel32(1, 1), 0x80ff0000u);
     EXPECT_EQ(Raster::current()->decodeImage("not an image"), nullptr);
+}
+
+// Art that stops the start leaves nothing made behind: no store folder, and
+// (seen under the sanitizer build) no renderer or surface.
+TEST(Headless, DamagedArtThrowsAndLeavesNothingBehind) {
+    auto tmp = std::filesystem::temp_directory_path() / ("quorvel-headless-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp / "art");
+    std::ofstream(tmp / "art" / "bad.json") << R"({"symbols": {"Bad": {"kind": "blob"}}})";
+    auto& lib = Library::get();
+    auto before = lib.assetDir();
+    lib.clearArt();
+    lib.setAssetDir(tmp / "art");
+    const char* oldTmp = std::getenv("TMPDIR");
+    std::string keep = oldTmp ? oldTmp : "";
+    std::filesystem::create_directories(tmp / "scratch");
+    ::setenv("TMPDIR", (tmp / "scratch").c_str(), 1);
+    backend::HeadlessOptions o;
+    EXPECT_THROW(backend::Headless h(o), LibraryError);
+    if (oldTmp) ::setenv("TMPDIR", keep.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    lib.clearArt();
+    lib.setAssetDir(before);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp / "scratch"));
+    std::filesystem::remove_all(tmp);
 }
 
 TEST(Headless, ScreenshotWritesAPngOfTheScreen) {
