@@ -14,9 +14,8 @@ namespace backend {
 
 namespace {
 
-// Bigger pictures are refused before decoding: a few bytes can claim gigabytes.
-constexpr long kMaxSide = 8192;
-constexpr long kMaxPixels = 4096L * 4096L;
+constexpr long kMaxSide = Images::kMaxSide;
+constexpr long kMaxPixels = Images::kMaxPixels;
 // A picture file larger than this is no picture the game can show.
 constexpr size_t kMaxFileBytes = 64u << 20;
 
@@ -24,9 +23,12 @@ uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p
 uint16_t be16(const unsigned char* p) { return uint16_t(p[0] << 8 | p[1]); }
 uint16_t le16(const unsigned char* p) { return uint16_t(p[1] << 8 | p[0]); }
 
-// A GIF's canvas says nothing of its frames, and each frame is decoded at its
-// own size: the size that counts is the largest of them all. The blocks are
-// walked as the decoder walks them, bytes it does not know skipped one by one.
+// A GIF's canvas says nothing of its frames, and the decoder makes the first
+// frame it can at that frame's own size: the size that counts is the largest
+// of all it may try. The blocks are walked as the decoder walks them: bytes it
+// does not know are passed one by one, and a frame it cannot make (an empty
+// one, or one with a code size past 12) is given up right after its code
+// size, the scan going on from there.
 void gifSize(const unsigned char* b, size_t n, long& w, long& h) {
     w = le16(b + 6);
     h = le16(b + 8);
@@ -41,17 +43,23 @@ void gifSize(const unsigned char* b, size_t n, long& w, long& h) {
         unsigned char c = b[i++];
         if (c == ';') break;
         if (c == '!') {
-            ++i;  // the extension's label
+            if (i >= n) break;
+            unsigned char label = b[i++];
+            // the graphic control block is read once whatever its length, then the rest
+            if (label == 0xf9 && i < n) i += 1 + b[i];
             skipBlocks();
         } else if (c == ',') {
             if (i + 9 > n) break;
-            w = std::max<long>(w, le16(b + i + 4));
-            h = std::max<long>(h, le16(b + i + 6));
+            long fw = le16(b + i + 4), fh = le16(b + i + 6);
+            w = std::max(w, fw);
+            h = std::max(h, fh);
             unsigned char flags = b[i + 8];
             i += 9;
             if (flags & 0x80) i += 3u << ((flags & 7) + 1);
-            ++i;  // the code size
-            skipBlocks();
+            if (i >= n) break;
+            unsigned char codeSize = b[i++];
+            // a frame made: later ones are checked all the same
+            if (codeSize <= 12 && fw > 0 && fh > 0) skipBlocks();
         }
     }
 }
@@ -139,7 +147,13 @@ std::shared_ptr<runtime::BitmapData> Images::decode(const std::string& bytes) {
         return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
-    return fromSurface(IMG_LoadTyped_RW(rw, 1, type));
+    // that format's own decoder: the general one goes by its own reading of the
+    // bytes, and takes a "JPEG" it does not believe in for whatever else it sees
+    std::string t = type;
+    SDL_Surface* s = t == "PNG" ? IMG_LoadPNG_RW(rw) : t == "JPG" ? IMG_LoadJPG_RW(rw) : t == "GIF" ? IMG_LoadGIF_RW(rw)
+                                                                                               : IMG_LoadBMP_RW(rw);
+    SDL_RWclose(rw);
+    return fromSurface(s);
 }
 
 std::shared_ptr<runtime::BitmapData> Images::file(const std::string& path) {

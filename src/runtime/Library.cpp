@@ -400,7 +400,9 @@ std::vector<std::string> Library::checkReferences() const {
     };
     std::map<std::string, std::vector<Use>> uses;
     std::map<std::string, int> ownLevels;
-    for (auto& [name, sym] : symbols_) {
+    for (auto& entry : symbols_) {
+        const std::string& name = entry.first;
+        const ArtSymbol& sym = entry.second;
         int deepest = 1;
         std::function<void(const json&, const std::string&, int)> walk = [&](const json& def, const std::string& path,
                                                                               int level) {

@@ -483,6 +483,18 @@ std::string gif(std::vector<std::pair<int, int>> frames) {
     return b + ";";
 }
 
+// A frame the decoder gives up on (empty, with a code size past 12) and, where
+// a walk that trusts the next byte as a block length would not look, a huge
+// frame that the decoder finds by going on byte by byte.
+std::string gifGivenUp() {
+    auto le = [](int v) { return std::string{char(v & 0xff), char(v >> 8)}; };
+    std::string b("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13);
+    b += "," + le(0) + le(0) + le(108) + le(0) + '\0' + '\x3c';
+    std::string huge = "," + le(0) + le(0) + le(40000) + le(511) + '\0' + std::string("\x02\x02\x44\x01\x00", 5);
+    b += char(32) + huge + std::string(32 - huge.size(), '\0');
+    return b + ";";
+}
+
 TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
     auto png = [](uint32_t w, uint32_t h) {
         std::string b = "\x89PNG\r\n\x1a\n";
@@ -504,6 +516,7 @@ TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
         {"gif, a frame far larger than its canvas", gif({{40000, 40000}}), false},
         {"gif, a later frame far larger than its canvas", gif({{1, 1}, {40000, 40000}}), false},
         {"gif, frames within bounds", gif({{1, 1}, {300, 200}}), true},
+        {"gif, a frame given up on, then a huge one", gifGivenUp(), false},
         {"bmp with the old short header", std::string("BM") + std::string(12, '\0') +
                                               std::string("\x0c\0\0\0\x80\x02\xe0\x01\x01\0\x18\0", 12), true},
         {"jpeg", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), false},
@@ -530,6 +543,11 @@ TEST(Images, PicturesOfUncheckedFormatsAreNotDecoded) {
                 "<rect width='6000' height='6000' fill='red'/></svg>"},
         {"pnm", "P6\n6000 6000\n255\n" + std::string(64, 'x')},
         {"jpeg without a frame header", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00", 8) + std::string(64, '\0')},
+        // a small frame header for the check, a huge vector picture for a decoder that looks further
+        {"svg behind a jpeg's first bytes",
+         "\xff\xd8<svg xmlns='http://www.w3.org/2000/svg' width='6000' height='6000'>"
+         "<rect width='6000' height='6000' fill='red'/></svg>" +
+             std::string("\xff\xc0\x00\x11\x08\x00\x02\x00\x03\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19)},
     };
     for (auto& c : cases) EXPECT_EQ(backend::Images::decode(c.bytes), nullptr) << c.what;
 }
