@@ -99,25 +99,59 @@ void SdlRenderer::setMode(Mode m) {
 // ------------------------------------------------------------------ the walk
 
 void SdlRenderer::collect(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
-                          const ColorTransform& parentCt, bool root, Walk& walk) {
+                          const ColorTransform& parentCt, bool root, Walk& walk,
+                          const runtime::DepthChain* parentDepth) {
     Matrix m = parentM;
     double alpha = parentAlpha;
     ColorTransform ct = parentCt;
+    runtime::DepthChain depth;
+    const runtime::DepthChain* inDepth = nullptr;
     if (!root) {
         if (!o.visible() || o.alpha() <= 0) return;
-        m = parentM.after(o.matrix());
+        if (parentDepth || o.is3D()) {
+            if (!walk.depthShown) return;
+            if (parentDepth) {
+                depth = *parentDepth;
+                depth.toProjection = depth.toProjection.after(o.matrix3D());
+            } else {
+                depth = o.depthChain();
+            }
+            inDepth = &depth;
+        } else {
+            m = parentM.after(o.matrix());
+        }
         alpha = parentAlpha * std::min(o.alpha(), 1.0);
         if (!o.colorTransform().isIdentity()) ct = parentCt.after(o.colorTransform());
     }
-    if (m.determinant() == 0 || !std::isfinite(m.determinant())) return;
+    runtime::Projective h;
+    bool shown = true;
+    if (inDepth) {
+        // an object whose drawing turns out affine (depth alone) is drawn as a flat one
+        h = walk.toPixels.after(depth.plane());
+        double det = h.determinant();
+        shown = det != 0 && std::isfinite(det) && (!h.affine() || h.s >= runtime::Projective::kNear);
+        if (shown && h.affine()) {
+            m = h.toMatrix();
+            h = runtime::Projective::from(m);
+            shown = m.determinant() != 0 && std::isfinite(m.determinant());
+        }
+    } else if (m.determinant() == 0 || !std::isfinite(m.determinant())) {
+        return;
+    }
 
     const auto* bm = dynamic_cast<const runtime::Bitmap*>(&o);
     const auto* tf = dynamic_cast<const runtime::TextField*>(&o);
     bool draws = !o.graphics().empty() || !o.label().empty() || !o.image().empty() || bm ||
                  (tf && (!tf->text().empty() || tf->hasBackground()));
-    if (draws) {
+    if (draws && shown) {
         Item it;
         it.sig = {&o, o.changeStamp(), m, alpha, ct, nullptr, 0};
+        if (!h.affine()) {
+            it.sig.m = {h.a, h.b, h.c, h.d, h.tx, h.ty};
+            it.sig.hp = h.p;
+            it.sig.hq = h.q;
+            it.sig.hs = h.s;
+        }
         if (bm && bm->bitmapData()) {
             it.sig.content = bm->bitmapData().get();
             it.sig.version = bm->bitmapData()->version();
@@ -135,7 +169,7 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& parentM, double 
         if (g.box.w > 0 && g.box.h > 0) walk.out.push_back(it);
     }
     if (const auto* c = dynamic_cast<const runtime::Container*>(&o))
-        for (const auto& child : c->children()) collect(*child, m, alpha, ct, false, walk);
+        for (const auto& child : c->children()) collect(*child, m, alpha, ct, false, walk, inDepth);
 }
 
 void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
@@ -151,8 +185,14 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
             imageShown = true;
         }
     }
+    bool flat = g.sig.flat();
+    runtime::Projective h = g.sig.plane();
+    auto figure = [&](const runtime::Primitive& p) {
+        if (flat) Tessellator::add(g.tris, p, m, g.sig.alpha, g.sig.ct);
+        else Tessellator::add(g.tris, p, h, g.sig.alpha, g.sig.ct);
+    };
     if (!imageShown)
-        for (const auto& p : o.graphics().primitives()) Tessellator::add(g.tris, p, m, g.sig.alpha, g.sig.ct);
+        for (const auto& p : o.graphics().primitives()) figure(p);
     if (const auto* bm = dynamic_cast<const runtime::Bitmap*>(&o)) {
         if (bm->bitmapData()) addBitmapQuad(g, bm->bitmapData(), bm->ownBounds(), bm->smoothing());
     }
@@ -162,7 +202,7 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
             runtime::Primitive bg;
             bg.v = {0, 0, box.width, box.height};
             bg.color = tf->backgroundColor();
-            Tessellator::add(g.tris, bg, m, g.sig.alpha, g.sig.ct);
+            figure(bg);
         }
         int align = tf->align() == runtime::TextAlign::Center ? 1 : tf->align() == runtime::TextAlign::Right ? 2 : 0;
         addText(g, tf->text(), tf->fontSize(), tf->bold(), tf->textColor(), align, box, true, tf->wordWrap());
@@ -179,8 +219,11 @@ void SdlRenderer::build(const DisplayObject& o, Geometry& g) {
         r = std::max(r, p.x); b = std::max(b, p.y);
     };
     for (const auto& v : g.tris) take(v.position);
-    for (const auto& q : g.quads)
-        for (const auto& p : q.pos) take(p);
+    for (const auto& q : g.quads) {
+        if (q.mesh.empty())
+            for (const auto& p : q.pos) take(p);
+        for (const auto& v : q.mesh) take(v.position);
+    }
     if (r < l || !std::isfinite(l) || !std::isfinite(r) || !std::isfinite(t) || !std::isfinite(b)) {
         g.box = {0, 0, 0, 0};
         return;
@@ -196,7 +239,13 @@ void SdlRenderer::addText(Geometry& g, const std::string& text, double size, boo
                           const Rect& box, bool field, bool wrap) {
     if (text.empty() || !(size > 0)) return;
     const Matrix& m = g.sig.m;
-    double s = std::sqrt(std::fabs(m.determinant()));
+    bool flat = g.sig.flat();
+    runtime::Projective h = g.sig.plane();
+    // in perspective, sized for the nearest part of the box, so none of it is blurred
+    double s = flat ? std::sqrt(std::fabs(m.determinant())) : 0;
+    if (!flat)
+        for (Point c : runtime::clipToDepth(box, h.p, h.q, h.s, runtime::Projective::kNear))
+            s = std::max(s, std::sqrt(std::fabs(Tessellator::localAffine(h, c).determinant())));
     int px = int(std::lround(std::clamp(size * s, 1.0, 512.0)));
     double unit = s > 0 ? 1.0 / s : 1;  // local units per pixel
     int wrapPx = wrap ? int(std::floor((box.width - 2 * kTextGutter) * s)) : 0;
@@ -230,18 +279,20 @@ void SdlRenderer::addText(Geometry& g, const std::string& text, double size, boo
                 float u0 = float(tx0) / tex.w, u1 = float(tx1) / tex.w;
                 float v0 = float(ty0) / tex.h, v1 = float(ty1) / tex.h;
                 q.uv[0] = {u0, v0}; q.uv[1] = {u1, v0}; q.uv[2] = {u1, v1}; q.uv[3] = {u0, v1};
-                if (axisAligned(m)) {
+                double lx0 = x + tx0 * unit, ly0 = y + ty0 * unit, lx1 = x + tx1 * unit, ly1 = y + ty1 * unit;
+                if (!flat) {
+                    meshQuad(q, h, {lx0, ly0, lx1 - lx0, ly1 - ly0}, q.uv[0], q.uv[2], std::max(tex.w, tex.h));
+                } else if (axisAligned(m)) {
                     // texel for pixel, so text stays sharp
                     Point tl = m.apply({x, y});
                     float px0 = float(std::lround(tl.x) + tx0), py0 = float(std::lround(tl.y) + ty0);
                     float px1 = px0 + float(tx1 - tx0), py1 = py0 + float(ty1 - ty0);
                     q.pos[0] = {px0, py0}; q.pos[1] = {px1, py0}; q.pos[2] = {px1, py1}; q.pos[3] = {px0, py1};
                 } else {
-                    double lx0 = x + tx0 * unit, ly0 = y + ty0 * unit, lx1 = x + tx1 * unit, ly1 = y + ty1 * unit;
                     q.pos[0] = fp(m.apply({lx0, ly0})); q.pos[1] = fp(m.apply({lx1, ly0}));
                     q.pos[2] = fp(m.apply({lx1, ly1})); q.pos[3] = fp(m.apply({lx0, ly1}));
                 }
-                g.quads.push_back(std::move(q));
+                if (flat || !q.mesh.empty()) g.quads.push_back(std::move(q));
             }
         }
         y += skip;
@@ -258,12 +309,81 @@ void SdlRenderer::addBitmapQuad(Geometry& g, const std::shared_ptr<runtime::Bitm
     q.alpha = g.sig.alpha;
     q.ct = g.sig.ct;
     const Matrix& m = g.sig.m;
+    if (!g.sig.flat()) {
+        meshQuad(q, g.sig.plane(), local, {0, 0}, {1, 1}, std::max(data->width(), data->height()));
+        if (!q.mesh.empty()) g.quads.push_back(std::move(q));
+        return;
+    }
     q.pos[0] = fp(m.apply({local.x, local.y}));
     q.pos[1] = fp(m.apply({local.right(), local.y}));
     q.pos[2] = fp(m.apply({local.right(), local.bottom()}));
     q.pos[3] = fp(m.apply({local.x, local.bottom()}));
     q.uv[0] = {0, 0}; q.uv[1] = {1, 0}; q.uv[2] = {1, 1}; q.uv[3] = {0, 1};
     g.quads.push_back(std::move(q));
+}
+
+void SdlRenderer::meshQuad(Quad& q, const runtime::Projective& h, const Rect& local, SDL_FPoint uv0, SDL_FPoint uv1,
+                           int texels) {
+    // A picture seen in perspective does not map affinely onto the screen, as a
+    // triangle's texels do: it is cut into cells fine enough that none strays
+    // from the true mapping by more than kStray pixels, and small enough on
+    // screen for the software renderer's textured triangles (see drawItem).
+    constexpr double kStray = 0.25;
+    constexpr int kMaxCells = 64;                    // a side
+    constexpr double kCellBudget = double(1 << 27);  // a cell's pixels times the texels of a side
+    q.mesh.clear();
+    if (!(local.width > 0 && local.height > 0)) return;
+    using runtime::Projective;
+    auto outline = runtime::clipToDepth(local, h.p, h.q, h.s, Projective::kNear);
+    if (outline.size() < 3) return;
+    const Point corner[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()},
+                             {local.x, local.bottom()}};
+    bool whole = true;
+    for (Point c : corner) whole = whole && h.inFront(c);
+    double area = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Point a = h.apply(outline[i]), b = h.apply(outline[(i + 1) % outline.size()]);
+        area += a.x * b.y - b.x * a.y;
+    }
+    area = std::fabs(area) / 2;
+    double cells = kMaxCells;
+    if (whole && std::isfinite(area)) {
+        auto mid = [&](Point a, Point b) { return Point{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+        double stray = 0;
+        for (auto [i, j] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}}) {
+            Point truly = h.apply(mid(corner[i], corner[j]));
+            Point straight = mid(h.apply(corner[i]), h.apply(corner[j]));
+            stray = std::max(stray, std::hypot(truly.x - straight.x, truly.y - straight.y));
+        }
+        cells = std::max(std::ceil(std::sqrt(stray / kStray)), std::ceil(std::sqrt(area * texels / kCellBudget)));
+    }
+    int n = int(std::clamp(std::isfinite(cells) ? cells : kMaxCells, 1.0, double(kMaxCells)));
+    auto vertex = [&](Point l) {
+        double fu = (l.x - local.x) / local.width, fv = (l.y - local.y) / local.height;
+        SDL_FPoint uv{float(uv0.x + (uv1.x - uv0.x) * fu), float(uv0.y + (uv1.y - uv0.y) * fv)};
+        return SDL_Vertex{fp(h.apply(l)), {255, 255, 255, 255}, uv};
+    };
+    auto at = [&](int i, int j) {
+        // the last row and column land on the edges exactly
+        return Point{i == n ? local.right() : local.x + local.width * i / n,
+                     j == n ? local.bottom() : local.y + local.height * j / n};
+    };
+    auto triangle = [&](Point a, Point b, Point c) {
+        if (whole) {
+            q.mesh.insert(q.mesh.end(), {vertex(a), vertex(b), vertex(c)});
+            return;
+        }
+        auto kept = Tessellator::clipToFront(h, {a, b, c});
+        for (size_t k = 1; k + 1 < kept.size(); ++k)
+            q.mesh.insert(q.mesh.end(), {vertex(kept[0]), vertex(kept[k]), vertex(kept[k + 1])});
+    };
+    q.mesh.reserve(size_t(n) * n * 6);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            Point p00 = at(i, j), p10 = at(i + 1, j), p11 = at(i + 1, j + 1), p01 = at(i, j + 1);
+            triangle(p00, p10, p11);
+            triangle(p00, p11, p01);
+        }
 }
 
 // ------------------------------------------------------------------ drawing
@@ -293,6 +413,28 @@ void SdlRenderer::drawItem(const Item& it, bool forceSmoothing) {
             texH = q.bitmap->height();
         }
         if (!tex || col.a == 0) continue;
+        if (!q.mesh.empty()) {
+            scratch_.assign(q.mesh.begin(), q.mesh.end());
+            for (auto& v : scratch_) v.color = col;
+            if (!software_) {
+                SDL_RenderGeometry(r_, tex, scratch_.data(), int(scratch_.size()), nullptr, 0);
+                continue;
+            }
+            // lone triangles, for the reasons below; those off the target are skipped
+            SDL_Rect area;
+            if (SDL_RenderIsClipEnabled(r_)) SDL_RenderGetClipRect(r_, &area);
+            else SDL_RenderGetViewport(r_, &area);
+            for (size_t i = 0; i + 2 < scratch_.size(); i += 3) {
+                const SDL_Vertex* t = &scratch_[i];
+                float l = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+                float r = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+                float tp = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+                float b = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+                if (r < area.x - 1 || l > area.x + area.w + 1 || b < area.y - 1 || tp > area.y + area.h + 1) continue;
+                SDL_RenderGeometry(r_, tex, t, 3, nullptr, 0);
+            }
+            continue;
+        }
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{q.pos[i], col, q.uv[i]};
         // text placed texel for pixel is a plain copy; turned text is triangles
@@ -469,7 +611,7 @@ bool SdlRenderer::render(const runtime::Stage& stage) {
     watched_.clear();
     std::vector<Item> cur;
     cur.reserve(prev_.size() + 16);
-    Walk walk{cur, geometry_, &watched_};
+    Walk walk{cur, geometry_, &watched_, runtime::Projective::from(stage.viewMatrix())};
     collect(stage, stage.viewMatrix(), 1, ColorTransform{}, false, walk);
     lastStamp_ = stage.subtreeStamp();
     stats_.items = int(cur.size());
@@ -589,7 +731,11 @@ void SdlRenderer::drawInto(runtime::BitmapData& into, const DisplayObject& sourc
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     GeometryCache local;
     std::vector<Item> items;
-    Walk walk{items, local, nullptr};
+    // what is in depth below the source is drawn as the stage shows it, seen from the source's own space
+    runtime::Projective place = source.concatenatedTransform();
+    double det = place.determinant();
+    Walk walk{items, local, nullptr, runtime::Projective::from(m).after(place.inverted()),
+              det != 0 && std::isfinite(det)};
     collect(source, m, 1, ct, true, walk);
     for (const auto& it : items) drawItem(it, smoothing);
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);

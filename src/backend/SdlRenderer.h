@@ -71,6 +71,9 @@ private:
         runtime::ColorTransform ct;
         SDL_Color color{255, 255, 255, 255};
         SDL_FPoint pos[4], uv[4];
+        // Seen in perspective: small triangles in place of the four corners
+        // (their colours are set when drawn).
+        std::vector<SDL_Vertex> mesh;
     };
     // Everything an object's pixels depend on: equal signatures draw equal pixels.
     struct Signature {
@@ -81,7 +84,11 @@ private:
         runtime::ColorTransform ct;
         const void* content = nullptr;  // a bitmap's pixels
         uint64_t version = 0;
+        // With m, the projective map of a drawing seen in perspective (p = q = 0: m alone).
+        double hp = 0, hq = 0, hs = 1;
         bool operator==(const Signature&) const = default;
+        bool flat() const { return hp == 0 && hq == 0; }
+        runtime::Projective plane() const { return {m.a, m.b, m.c, m.d, m.tx, m.ty, hp, hq, hs}; }
     };
     // What an object draws, in pixels, for one signature.
     struct Geometry {
@@ -110,14 +117,20 @@ private:
         std::vector<Item>& out;
         GeometryCache& cache;
         std::vector<Watched>* watch;
+        runtime::Projective toPixels;  // the stage to the pixels drawn
+        bool depthShown = true;        // false: objects in depth cannot be placed
     };
+    // `parentDepth`: the parent's way to the stage when it is in depth.
     void collect(const runtime::DisplayObject& o, const runtime::Matrix& parentM, double parentAlpha,
-                 const runtime::ColorTransform& parentCt, bool root, Walk& walk);
+                 const runtime::ColorTransform& parentCt, bool root, Walk& walk,
+                 const runtime::DepthChain* parentDepth = nullptr);
     void build(const runtime::DisplayObject& o, Geometry& g);
     void addText(Geometry& g, const std::string& text, double size, bool bold, uint32_t rgb, int align,
                  const runtime::Rect& box, bool field, bool wrap);
     void addBitmapQuad(Geometry& g, const std::shared_ptr<runtime::BitmapData>& data, const runtime::Rect& local,
                        bool smoothing);
+    static void meshQuad(Quad& q, const runtime::Projective& h, const runtime::Rect& local, SDL_FPoint uv0,
+                         SDL_FPoint uv1, int texels);
     void drawItem(const Item& it, bool forceSmoothing);
     std::vector<SDL_Rect> diff(const std::vector<Item>& cur, int& firstChanged) const;
     bool watchedChanged() const;
@@ -144,6 +157,7 @@ private:
     std::vector<Item> underlayItems_;
     int prevFirstChanged_ = 0;
     Stats stats_;
+    std::vector<SDL_Vertex> scratch_;
 };
 
 }  // namespace backend

@@ -8,18 +8,50 @@ namespace backend {
 using runtime::Matrix;
 using runtime::Point;
 using runtime::Primitive;
+using runtime::Projective;
+using runtime::Rect;
 
 namespace {
 
+void vertex(std::vector<SDL_Vertex>& out, Point q, SDL_Color c) {
+    out.push_back(SDL_Vertex{{float(q.x), float(q.y)}, c, {0, 0}});
+}
+
+struct FlatMap {
+    const Matrix& m;
+    void tri(std::vector<SDL_Vertex>& out, SDL_Color c, Point a, Point b, Point d) const {
+        vertex(out, m.apply(a), c);
+        vertex(out, m.apply(b), c);
+        vertex(out, m.apply(d), c);
+    }
+};
+
+// Straight edges stay straight in perspective, so a flat colour needs no finer
+// triangles; only the part in front of the eye is kept.
+struct DeepMap {
+    const Projective& h;
+    void tri(std::vector<SDL_Vertex>& out, SDL_Color c, Point a, Point b, Point d) const {
+        if (h.inFront(a) && h.inFront(b) && h.inFront(d)) {
+            vertex(out, h.apply(a), c);
+            vertex(out, h.apply(b), c);
+            vertex(out, h.apply(d), c);
+            return;
+        }
+        auto kept = Tessellator::clipToFront(h, {a, b, d});
+        for (size_t i = 1; i + 1 < kept.size(); ++i) {
+            vertex(out, h.apply(kept[0]), c);
+            vertex(out, h.apply(kept[i]), c);
+            vertex(out, h.apply(kept[i + 1]), c);
+        }
+    }
+};
+
+template <class Map>
 struct Emitter {
     std::vector<SDL_Vertex>& out;
-    const Matrix& m;
+    const Map& map;
     SDL_Color c;
-    void vertex(Point p) {
-        Point q = m.apply(p);
-        out.push_back(SDL_Vertex{{float(q.x), float(q.y)}, c, {0, 0}});
-    }
-    void tri(Point a, Point b, Point d) { vertex(a); vertex(b); vertex(d); }
+    void tri(Point a, Point b, Point d) { map.tri(out, c, a, b, d); }
     void quad(Point a, Point b, Point d, Point e) { tri(a, b, d); tri(a, d, e); }
     void rect(double x, double y, double w, double h) {
         if (w <= 0 || h <= 0) return;
@@ -54,6 +86,7 @@ bool inTriangle(Point p, Point a, Point b, Point c) {
 }
 
 // A half disc behind `c`, facing away from `dir` (a unit vector).
+template <class Emitter>
 void roundCap(Emitter& e, Point c, Point dir, double half, int n) {
     Point nrm{-dir.y, dir.x};
     std::vector<Point> rim;
@@ -65,6 +98,7 @@ void roundCap(Emitter& e, Point c, Point dir, double half, int n) {
 }
 
 // Round ends, as the hit test has them.
+template <class Emitter>
 void polyline(Emitter& e, const std::vector<double>& v, double half, int capSegments) {
     std::vector<Point> pts;
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
@@ -122,9 +156,46 @@ void polyline(Emitter& e, const std::vector<double>& v, double half, int capSegm
     }
 }
 
+template <class Map>
+void addFigure(std::vector<SDL_Vertex>& out, const Primitive& p, const Map& map, double scale, double alpha,
+               const runtime::ColorTransform& ct);
+
 }  // namespace
 
 double Tessellator::maxScale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+Matrix Tessellator::localAffine(const Projective& h, Point at) {
+    double u = h.a * at.x + h.c * at.y + h.tx, v = h.b * at.x + h.d * at.y + h.ty, w = h.depth(at);
+    double w2 = w * w;
+    Matrix j{(h.a * w - u * h.p) / w2, (h.b * w - v * h.p) / w2, (h.c * w - u * h.q) / w2, (h.d * w - v * h.q) / w2,
+             0, 0};
+    Point there = h.apply(at), lin = j.apply(at);
+    j.tx = there.x - lin.x;
+    j.ty = there.y - lin.y;
+    return j;
+}
+
+double Tessellator::maxScale(const Projective& h, const runtime::Rect& area) {
+    double most = 0;
+    for (Point c : runtime::clipToDepth(area, h.p, h.q, h.s, Projective::kNear))
+        most = std::max(most, maxScale(localAffine(h, c)));
+    return most;
+}
+
+std::vector<Point> Tessellator::clipToFront(const Projective& h, const std::vector<Point>& polygon) {
+    std::vector<Point> out;
+    size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i) {
+        Point a = polygon[i], b = polygon[(i + 1) % n];
+        double da = h.depth(a) - Projective::kNear, db = h.depth(b) - Projective::kNear;
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            double t = da / (da - db);
+            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return out;
+}
 
 SDL_Color Tessellator::color(uint32_t rgb, double alpha, const runtime::ColorTransform& ct) {
     double a = std::clamp(alpha, 0.0, 1.0) * 255;
@@ -170,12 +241,27 @@ std::vector<int> Tessellator::triangulate(const std::vector<Point>& pts) {
 
 void Tessellator::add(std::vector<SDL_Vertex>& out, const Primitive& p, const Matrix& m, double alpha,
                       const runtime::ColorTransform& ct) {
+    addFigure(out, p, FlatMap{m}, maxScale(m), alpha, ct);
+}
+
+void Tessellator::add(std::vector<SDL_Vertex>& out, const Primitive& p, const Projective& h, double alpha,
+                      const runtime::ColorTransform& ct) {
+    Rect area = p.bounds();
+    if (area.width < 0) { area.x += area.width; area.width = -area.width; }
+    if (area.height < 0) { area.y += area.height; area.height = -area.height; }
+    addFigure(out, p, DeepMap{h}, maxScale(h, area), alpha, ct);
+}
+
+namespace {
+
+template <class Map>
+void addFigure(std::vector<SDL_Vertex>& out, const Primitive& p, const Map& map, double scale, double alpha,
+               const runtime::ColorTransform& ct) {
     double a = std::clamp(p.alpha, 0.0, 1.0) * alpha;
     if (a <= 0 && ct.alphaOffset <= 0) return;
-    Emitter e{out, m, color(p.color, a, ct)};
+    Emitter<Map> e{out, map, Tessellator::color(p.color, a, ct)};
     if (e.c.a == 0) return;
     const auto& v = p.v;
-    double scale = maxScale(m);
     switch (p.kind) {
     case Primitive::Kind::Rect:
         if (v.size() >= 4) e.rect(v[0], v[1], v[2], v[3]);
@@ -232,7 +318,7 @@ void Tessellator::add(std::vector<SDL_Vertex>& out, const Primitive& p, const Ma
             if (pts.empty() || !(q == pts.back())) pts.push_back(q);
         }
         if (pts.size() > 1 && pts.front() == pts.back()) pts.pop_back();
-        auto tris = triangulate(pts);
+        auto tris = Tessellator::triangulate(pts);
         for (size_t i = 0; i + 2 < tris.size(); i += 3) e.tri(pts[tris[i]], pts[tris[i + 1]], pts[tris[i + 2]]);
         break;
     }
@@ -244,5 +330,7 @@ void Tessellator::add(std::vector<SDL_Vertex>& out, const Primitive& p, const Ma
     }
     }
 }
+
+}  // namespace
 
 }  // namespace backend

@@ -24,6 +24,16 @@ public:
     static SDL_Color color(uint32_t rgb, double alpha, const runtime::ColorTransform& ct);
     // Pixels one local unit spans at most under `m`.
     static double maxScale(const runtime::Matrix& m);
+    // The same for figures seen in perspective through `h`.
+    static void add(std::vector<SDL_Vertex>& out, const runtime::Primitive& p, const runtime::Projective& h,
+                    double alpha, const runtime::ColorTransform& ct);
+    // Most pixels one local unit spans within the part of `area` in front of the eye.
+    static double maxScale(const runtime::Projective& h, const runtime::Rect& area);
+    // The affine map closest to `h` around the local point `at`.
+    static runtime::Matrix localAffine(const runtime::Projective& h, runtime::Point at);
+    // The part of a convex polygon (local points) in front of the eye.
+    static std::vector<runtime::Point> clipToFront(const runtime::Projective& h,
+                                                   const std::vector<runtime::Point>& polygon);
 };
 
 }  // namespace backend

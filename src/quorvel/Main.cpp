@@ -182,7 +182,11 @@ void Main::init(Event*) try {
 
 void Main::setPerspective(Event*) {
     removeEventListener(Event::ADDED_TO_STAGE, this, &Main::setPerspective);
-    // clips turned in 3D by the editor are drawn flat: there is no perspective stage here
+    // how the clips the art turns in 3D are seen
+    runtime::PerspectiveProjection p;
+    p.fieldOfView = 84.51821;
+    p.projectionCenter = {424, 200};
+    setPerspectiveProjection(p);
 }
 
 void Main::saveData() {

@@ -153,6 +153,13 @@ void Room::roomReady(bool closeFirst) {
     for (auto& c : clickables) c->removeEventListener(MouseEvent::MOUSE_DOWN, this, &Room::itemClicked);
 }
 
+bool Room::exitRoom(bool unfreezeInventory) {
+    if (roomState == "over") return false;
+    roomReady(false);
+    if (unfreezeInventory) ui::Inventory::enabled = true;
+    return true;
+}
+
 void Room::zoomDone(Event*) {
     zoomDone2();
     if (roomId >= 5 && Main::_instance && Main::_instance->showInterstitial()) return;

@@ -51,6 +51,18 @@ public:
     void deactivateMe();
     void activateMe();
 
+    // Closeup k (from 1) as its own class; throws when it is of another.
+    template <class T>
+    T& closeup(int k) const {
+        auto* c = k >= 1 && k <= int(closeups.size()) ? dynamic_cast<T*>(closeups[k - 1].get()) : nullptr;
+        if (!c) throw runtime::DisplayError("room " + std::to_string(roomId) + ": no such closeup " + std::to_string(k));
+        return *c;
+    }
+
+    // The room exit: roomReady(false), then the inventory freeze ends unless the
+    // room leaves that to the next room. Once only; false when the room is over.
+    bool exitRoom(bool unfreezeInventory = true);
+
     // The solved-room snapshot while one is shown.
     const std::shared_ptr<runtime::Bitmap>& snapshot() const { return snapshot_; }
 

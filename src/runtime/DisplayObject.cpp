@@ -9,6 +9,18 @@ namespace runtime {
 
 namespace {
 uint64_t gStamp = 1;
+
+// An angle in (-180, 180]; exactly -180 stays. False when it is no number.
+bool turnAngle(double deg, double& out) {
+    if (!std::isfinite(deg)) return false;
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    else if (r < -180) r += 360;
+    out = r;
+    return true;
+}
+
+bool isStage(const DisplayObject* o) { return dynamic_cast<const Stage*>(o) != nullptr; }
 }
 
 uint64_t DisplayObject::currentStamp() { return gStamp; }
@@ -25,6 +37,9 @@ void DisplayObject::exposeDisplayProperties() {
     exposeProperty("rotation", [this] { return rotation_; }, [this](double v) { setRotation(v); });
     exposeProperty("alpha", [this] { return alpha_; }, [this](double v) { setAlpha(v); });
     exposeProperty("visible", [this] { return visible_ ? 1.0 : 0.0; }, [this](double v) { setVisible(v != 0); });
+    exposeProperty("z", [this] { return z_; }, [this](double v) { setZ(v); });
+    exposeProperty("rotationX", [this] { return rotationX_; }, [this](double v) { setRotationX(v); });
+    exposeProperty("rotationY", [this] { return rotationY_; }, [this](double v) { setRotationY(v); });
     exposeProperty("width", [this] { return width(); }, [this](double v) { setWidth(v); });
     exposeProperty("height", [this] { return height(); }, [this](double v) { setHeight(v); });
 }
@@ -44,11 +59,49 @@ void DisplayObject::setAlpha(double v) { if (alpha_ != v) { alpha_ = v; markDirt
 void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; markDirty(); } }
 
 void DisplayObject::setRotation(double deg) {
-    if (!std::isfinite(deg)) return;
-    double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    else if (r < -180) r += 360;
-    if (r != rotation_) { rotation_ = r; markDirty(); }
+    double r;
+    if (turnAngle(deg, r) && r != rotation_) { rotation_ = r; markDirty(); }
+}
+
+void DisplayObject::setDepthPart(double& part, double v) {
+    if (part == v) return;
+    part = v;
+    deep_ = z_ != 0 || rotationX_ != 0 || rotationY_ != 0;
+    markDirty();
+}
+
+void DisplayObject::setZ(double v) {
+    if (std::isfinite(v)) setDepthPart(z_, v);
+}
+
+void DisplayObject::setRotationX(double deg) {
+    double r;
+    if (turnAngle(deg, r)) setDepthPart(rotationX_, r);
+}
+
+void DisplayObject::setRotationY(double deg) {
+    double r;
+    if (turnAngle(deg, r)) setDepthPart(rotationY_, r);
+}
+
+bool DisplayObject::inDepth() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (o->deep_) return true;
+    return false;
+}
+
+void DisplayObject::setPerspectiveProjection(std::optional<PerspectiveProjection> p) {
+    if (p == projection_) return;
+    projection_ = p;
+    markDirty();
+}
+
+PerspectiveProjection DisplayObject::effectiveProjection() const {
+    const DisplayObject* top = root();
+    if (top->projection_) return *top->projection_;
+    PerspectiveProjection def;
+    if (Stage* s = stage()) def.projectionCenter = {s->stageWidth() / 2, s->stageHeight() / 2};
+    return def;
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
@@ -105,14 +158,66 @@ Matrix DisplayObject::matrix() const {
     return {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
 }
 
+Matrix3D DisplayObject::matrix3D() const {
+    if (!deep_) return Matrix3D::from(matrix());
+    auto turn = [](double deg, double& cs, double& sn) {
+        double r = deg * M_PI / 180.0;
+        cs = deg == 0 ? 1 : std::cos(r);
+        sn = deg == 0 ? 0 : std::sin(r);
+    };
+    double cx, sx, cy, sy, cz, sz;
+    turn(rotationX_, cx, sx);
+    turn(rotationY_, cy, sy);
+    turn(rotation_, cz, sz);
+    // turned about x, then y, then z (the 2D rotation), after the scale
+    Matrix3D r;
+    r.m[0][0] = cz * cy * scaleX_;
+    r.m[0][1] = (cz * sy * sx - sz * cx) * scaleY_;
+    r.m[0][2] = cz * sy * cx + sz * sx;
+    r.m[1][0] = sz * cy * scaleX_;
+    r.m[1][1] = (sz * sy * sx + cz * cx) * scaleY_;
+    r.m[1][2] = sz * sy * cx - cz * sx;
+    r.m[2][0] = -sy * scaleX_;
+    r.m[2][1] = cy * sx * scaleY_;
+    r.m[2][2] = cy * cx;
+    r.m[0][3] = x_;
+    r.m[1][3] = y_;
+    r.m[2][3] = z_;
+    return r;
+}
+
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->matrix().after(m);
     return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+DepthChain DisplayObject::depthChain() const {
+    DepthChain c;
+    c.toProjection = matrix3D();
+    const DisplayObject* top = this;
+    for (; top->parent_ && !isStage(top->parent_) && !isStage(top); top = top->parent_)
+        c.toProjection = top->parent_->matrix3D().after(c.toProjection);
+    c.projection = effectiveProjection();
+    if (Stage* s = stage()) c.stageWidth = s->stageWidth();
+    if (top->parent_) c.above = top->parent_->concatenatedMatrix();
+    return c;
+}
+
+Projective DisplayObject::concatenatedTransform() const {
+    if (!inDepth()) return Projective::from(concatenatedMatrix());
+    return depthChain().plane();
+}
+
+Point DisplayObject::localToGlobal(Point p) const {
+    if (!inDepth()) return concatenatedMatrix().apply(p);
+    return concatenatedTransform().apply(p);
+}
+
+Point DisplayObject::globalToLocal(Point p) const {
+    if (!inDepth()) return concatenatedMatrix().inverted().apply(p);
+    return concatenatedTransform().inverted().apply(p);
+}
 
 Point DisplayObject::localTo(const DisplayObject* other, Point p) const {
     Point g = localToGlobal(p);
@@ -122,9 +227,25 @@ Point DisplayObject::localTo(const DisplayObject* other, Point p) const {
 Rect DisplayObject::ownBounds() const { return graphics_.bounds(); }
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
-    // transform from this object's space into `space`
-    Matrix toSpace = concatenatedMatrix();
-    if (space) toSpace = space->concatenatedMatrix().inverted().after(toSpace);
+    if (!inDepth() && !(space && space->inDepth())) {
+        // transform from this object's space into `space`
+        Matrix toSpace = concatenatedMatrix();
+        if (space) toSpace = space->concatenatedMatrix().inverted().after(toSpace);
+        return boundsThrough(toSpace, space);
+    }
+    // Within one flat stretch of the tree the depth above cancels out;
+    // otherwise the way between the two spaces runs through the drawing.
+    Matrix flat;
+    const DisplayObject* o = this;
+    for (; o && o != space && !o->deep_; o = o->parent_) flat = o->matrix().after(flat);
+    if (o == space && space) return boundsThrough(flat, space);
+    Projective toSpace = concatenatedTransform();
+    if (space) toSpace = space->concatenatedTransform().inverted().after(toSpace);
+    return boundsThrough(toSpace, space);
+}
+
+template <class Map>
+Rect DisplayObject::boundsThrough(const Map& toSpace, const DisplayObject* space) const {
     Rect r;
     Rect own = ownBounds();
     if (!own.empty()) r = toSpace.applyBounds(own);

@@ -22,6 +22,17 @@ struct DisplayError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How a plane below the root reaches the stage when something on the way is
+// turned in 3D: through the root's parent's space in 3D, then the root's
+// perspective, then the flat transform above the root.
+struct DepthChain {
+    Matrix3D toProjection;  // local to the root's parent's space, the root's own transform included
+    PerspectiveProjection projection;
+    double stageWidth = 960;
+    Matrix above;           // the root's parent's space to the stage
+    Projective plane() const { return Projective::from(above).after(projection.project(toProjection, stageWidth)); }
+};
+
 // A node of the display tree. Transform properties are accessors so that every
 // change reaches the renderer's change tracking.
 class DisplayObject : public Object, public std::enable_shared_from_this<DisplayObject> {
@@ -54,6 +65,28 @@ public:
     void setRotation(double deg);
     void setAlpha(double v);  // negative values are kept
     void setVisible(bool v);
+
+    // Depth (positive: away from the viewer) and turns about the x and y axes,
+    // applied after the scale and before the 2D rotation: a positive rotationY
+    // brings the right edge nearer, a positive rotationX the top edge. An object
+    // with all three 0 is flat: it is drawn, hit and measured by its 2D
+    // transform alone.
+    double z() const { return z_; }
+    double rotationX() const { return rotationX_; }
+    double rotationY() const { return rotationY_; }
+    void setZ(double v);
+    void setRotationX(double deg);  // kept in (-180, 180] as rotation is
+    void setRotationY(double deg);
+    bool is3D() const { return deep_; }
+    // This object or one of its ancestors is turned in 3D or has depth.
+    bool inDepth() const;
+
+    // Projects every object in depth below the root; only the root's counts. Without
+    // one, the field of view is 55 degrees and the centre the middle of the stage.
+    const std::optional<PerspectiveProjection>& perspectiveProjection() const { return projection_; }
+    void setPerspectiveProjection(std::optional<PerspectiveProjection> p);
+    // The projection objects below this one's root are seen through.
+    PerspectiveProjection effectiveProjection() const;
 
     virtual double width() const;
     virtual double height() const;
@@ -95,8 +128,17 @@ public:
     void bringToFront();
     Ptr<DisplayObject> self() { return shared_from_this(); }
 
-    Matrix matrix() const;                // local to parent
-    Matrix concatenatedMatrix() const;    // local to the root of its tree (the stage)
+    Matrix matrix() const;                // local to parent, 2D
+    Matrix3D matrix3D() const;            // local to parent, with depth and 3D turns
+    // Local to the top of its tree (the stage) by the 2D transforms only; right
+    // only while nothing on the way is in depth (see concatenatedTransform).
+    Matrix concatenatedMatrix() const;
+    // Local to the stage as drawn: the 2D transforms, or through the root's
+    // perspective when something on the way is in depth.
+    Projective concatenatedTransform() const;
+    DepthChain depthChain() const;
+    // Through the drawing: a point of the stage maps to where the line of sight
+    // meets this object's plane (behind the eye too; see Projective::inFront).
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
     Point localTo(const DisplayObject* other, Point p) const;
@@ -134,8 +176,15 @@ protected:
     void exposeDisplayProperties();
 
 private:
+    template <class Map>
+    Rect boundsThrough(const Map& toSpace, const DisplayObject* space) const;
+    void setDepthPart(double& part, double v);
+
     std::string name_, symbol_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    double z_ = 0, rotationX_ = 0, rotationY_ = 0;
+    bool deep_ = false;
+    std::optional<PerspectiveProjection> projection_;
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool cacheAsBitmap_ = false;

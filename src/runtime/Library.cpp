@@ -27,9 +27,10 @@ const std::set<std::string> kKinds = {"clip", "button", "sprite", "shape", "text
 const std::set<std::string> kArtKeys = {
     "kind", "size", "origin", "color", "fillAlpha", "shape", "label", "labelColor", "labelSize", "image",
     "frames", "play", "text", "fontSize", "textColor", "bold", "align", "box", "wrap", "background",
-    "mouse", "mouseChildren", "children", "note"};
+    "mouse", "mouseChildren", "children", "border", "note"};
 const std::set<std::string> kPlaceKeys = {"name", "symbol", "x", "y", "scale", "scaleX", "scaleY", "rotation",
-                                          "alpha", "visible", "tint", "frame", "mouse", "mouseChildren", "note"};
+                                          "alpha", "visible", "tint", "frame", "mouse", "mouseChildren", "note",
+                                          "z", "rotationX", "rotationY"};
 const std::set<std::string> kPrimKinds = {"rect", "roundrect", "circle", "ellipse", "ring", "frame", "poly", "line"};
 const std::set<std::string> kFrameKeys = {"color", "shape", "label", "labelColor", "image", "show", "hide", "note"};
 // Art keys that only some kinds use; any other art key serves every kind.
@@ -45,6 +46,7 @@ const std::map<std::string, std::set<std::string>> kKeyKinds = {
     {"label", {"clip", "button", "sprite", "shape", "bitmap"}},
     {"labelColor", {"clip", "button", "sprite", "shape", "bitmap"}},
     {"labelSize", {"clip", "button", "sprite", "shape", "bitmap"}},
+    {"border", {"clip", "button", "sprite", "shape", "bitmap"}},
     {"image", {"clip", "button", "sprite", "shape", "bitmap"}},
     {"text", {"text"}},
     {"fontSize", {"text"}},
@@ -55,7 +57,11 @@ const std::map<std::string, std::set<std::string>> kKeyKinds = {
     {"wrap", {"text"}},
     {"background", {"text"}},
 };
+// Art keys that a child naming a plain symbol may give to replace the symbol's own.
+const std::set<std::string> kOverrideKeys = {"size", "color", "fillAlpha", "label", "labelColor", "labelSize", "border"};
+const std::set<std::string> kRepeatKeys = {"count", "step", "columns", "rowStep", "from"};
 constexpr int kMaxFrames = 10000;
+constexpr int kMaxRepeat = 1000;
 constexpr double kMaxBitmapSide = 4096;
 // Bounds that keep damaged data from the drawing code: positions and sizes in
 // layout units, scales, text sizes, and how deep children may stand.
@@ -64,6 +70,7 @@ constexpr double kMaxScale = 1000;
 constexpr double kMaxTextSize = 1000;
 constexpr int kMaxDepth = 32;    // levels of children written out in one symbol
 constexpr int kMaxNesting = 64;  // levels of a symbol's drawing, through the symbols it names
+constexpr int kMaxDataDepth = 2 * kMaxDepth + 8;  // lists and records in a definition, children and all
 constexpr size_t kMaxFileBytes = 16u << 20;
 constexpr size_t kMaxImageBytes = 64u << 20;
 
@@ -178,8 +185,13 @@ void checkDef(const json& def, const Where& w, bool isChild, int depth) {
     bool ref = def.contains("symbol");
     if (ref && !isChild) fail(w, "'symbol' is only for children");
     for (auto& [k, v] : def.items()) {
-        bool ok = kPlaceKeys.count(k) ? (isChild || (k != "name" && k != "symbol")) : (!ref && kArtKeys.count(k));
-        if (!ok) fail(w, "unknown key '" + k + "'" + (ref ? " (a child that names a symbol takes only placement keys)" : ""));
+        bool ok = kPlaceKeys.count(k) ? (isChild || (k != "name" && k != "symbol"))
+                                      : ref ? (kOverrideKeys.count(k) || k == "children") : kArtKeys.count(k) > 0;
+        if (!ok)
+            fail(w, "unknown key '" + k + "'" +
+                        (ref ? " (a child that names a symbol takes placement keys, children and "
+                               "size, color, fillAlpha, label, labelColor, labelSize, border)"
+                             : ""));
     }
     if (ref && !def["symbol"].is_string()) fail(w, "'symbol' must be text");
     if (def.contains("name") && !def["name"].is_string()) fail(w, "'name' must be text");
@@ -198,11 +210,14 @@ void checkDef(const json& def, const Where& w, bool isChild, int depth) {
         double lo, hi;
     };
     for (auto [k, lo, hi] : {Range{"x", -kMaxCoord, kMaxCoord}, Range{"y", -kMaxCoord, kMaxCoord},
-                             Range{"rotation", -kMaxCoord, kMaxCoord}, Range{"scale", -kMaxScale, kMaxScale},
-                             Range{"scaleX", -kMaxScale, kMaxScale}, Range{"scaleY", -kMaxScale, kMaxScale},
-                             Range{"alpha", 0, 1}, Range{"fillAlpha", 0, 1}, Range{"labelSize", 0, kMaxTextSize},
-                             Range{"fontSize", 0, kMaxTextSize}})
+                             Range{"z", -kMaxCoord, kMaxCoord}, Range{"rotation", -kMaxCoord, kMaxCoord},
+                             Range{"rotationX", -kMaxCoord, kMaxCoord}, Range{"rotationY", -kMaxCoord, kMaxCoord},
+                             Range{"scale", -kMaxScale, kMaxScale}, Range{"scaleX", -kMaxScale, kMaxScale},
+                             Range{"scaleY", -kMaxScale, kMaxScale}, Range{"alpha", 0, 1}, Range{"fillAlpha", 0, 1},
+                             Range{"labelSize", 0, kMaxTextSize}, Range{"fontSize", 0, kMaxTextSize},
+                             Range{"border", 0, kMaxCoord}})
         if (def.contains(k)) needNumber(def[k], w, k, lo, hi);
+    if (def.contains("border") && !(def["border"].get<double>() > 0)) fail(w, "'border' must be above 0");
     for (auto k : {"visible", "play", "mouse", "mouseChildren", "bold", "wrap"})
         if (def.contains(k) && !def[k].is_boolean()) fail(w, std::string("'") + k + "' must be true or false");
     for (auto k : {"color", "labelColor", "textColor", "tint", "background"})
@@ -241,6 +256,92 @@ void checkDef(const json& def, const Where& w, bool isChild, int depth) {
         }
     }
     if (def.contains("frames")) checkFrames(def["frames"], w, names);
+}
+
+// How deep a definition's data nests, counted without recursion and only up
+// to just past `limit`: what is deeper is refused before anything walks or
+// copies it, which would run out of stack.
+int nesting(const json& def, int limit) {
+    int deepest = 0;
+    std::vector<std::pair<const json*, int>> open{{&def, 1}};
+    while (!open.empty()) {
+        auto [j, d] = open.back();
+        open.pop_back();
+        if (!j->is_structured()) continue;
+        deepest = std::max(deepest, d);
+        if (d > limit) break;
+        for (auto& e : *j) open.push_back({&e, d + 1});
+    }
+    return deepest;
+}
+
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+// A child with "repeat" stands for `count` children: the i-th (from 0) moved on
+// by i steps, or on a grid of `columns` whose rows move by `rowStep`; "{n}" in
+// its name, label and text becomes its number (`from`, default 1, counting up).
+json expandRepeats(const json& def, const Where& w, int& made) {
+    if (!def.is_object() || !def.contains("children") || !def["children"].is_array()) return def;
+    json out = def;
+    json kids = json::array();
+    auto& children = def["children"];
+    for (size_t i = 0; i < children.size(); ++i) {
+        const json& c = children[i];
+        Where cw = w;
+        cw.path += (cw.path.empty() ? "" : ".") +
+                   (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>()
+                                                                                 : "#" + std::to_string(i + 1));
+        json expanded = expandRepeats(c, cw, made);
+        if (!c.is_object() || !c.contains("repeat")) {
+            kids.push_back(std::move(expanded));
+            continue;
+        }
+        const json& r = c["repeat"];
+        if (!r.is_object()) fail(cw, "'repeat' must be an object with 'count'");
+        for (auto& [k, v] : r.items())
+            if (!kRepeatKeys.count(k)) fail(cw, "unknown key '" + k + "' in 'repeat'");
+        auto whole = [&](const char* key, int lo, int hi, int otherwise) {
+            if (!r.contains(key)) return otherwise;
+            if (!r[key].is_number_integer() || r[key].get<double>() < lo || r[key].get<double>() > hi)
+                fail(cw, std::string("'repeat' needs '") + key + "' a whole number from " + std::to_string(lo) +
+                             " to " + std::to_string(hi));
+            return r[key].get<int>();
+        };
+        auto pair = [&](const char* key) {
+            if (!r.contains(key)) return std::pair<double, double>{0, 0};
+            needNumbers(r[key], cw, std::string("repeat.") + key, 2, 2);
+            return std::pair<double, double>{r[key][0].get<double>(), r[key][1].get<double>()};
+        };
+        if (!r.contains("count")) fail(cw, "'repeat' needs 'count'");
+        int count = whole("count", 1, kMaxRepeat, 1);
+        int columns = whole("columns", 1, kMaxRepeat, count);
+        int from = whole("from", -1000000, 1000000, 1);
+        auto [sx, sy] = pair("step");
+        auto [rx, ry] = pair("rowStep");
+        if ((made += count) > kMaxRepeat * 10) fail(cw, "repeats make too many children");
+        double x0 = c.contains("x") && c["x"].is_number() ? c["x"].get<double>() : 0;
+        double y0 = c.contains("y") && c["y"].is_number() ? c["y"].get<double>() : 0;
+        for (int j = 0; j < count; ++j) {
+            json one = expanded;
+            one.erase("repeat");
+            int col = j % columns, row = j / columns;
+            double x = x0 + col * sx + row * rx, y = y0 + col * sy + row * ry;
+            if (x != 0 || c.contains("x")) one["x"] = x;
+            if (y != 0 || c.contains("y")) one["y"] = y;
+            std::string n = std::to_string(from + j);
+            for (auto key : {"name", "label", "text"})
+                if (one.contains(key) && one[key].is_string()) {
+                    auto text = one[key].get<std::string>();
+                    replaceAll(text, "{n}", n);
+                    one[key] = text;
+                }
+            kids.push_back(std::move(one));
+        }
+    }
+    out["children"] = std::move(kids);
+    return out;
 }
 
 uint32_t autoLabelColor(uint32_t fill) {
@@ -311,6 +412,12 @@ void Library::registerStatic(const std::string& name, Factory f) {
 void Library::registerClass(const std::string& name, Factory f) { classes_[name] = std::move(f); }
 bool Library::hasClass(const std::string& name) const { return classes_.count(name) > 0; }
 
+std::vector<std::string> Library::classNames() const {
+    std::vector<std::string> v;
+    for (auto& [n, f] : classes_) v.push_back(n);
+    return v;
+}
+
 Library::Override::Override(std::string name, Factory f) : name_(std::move(name)) {
     auto& c = Library::get().classes_;
     had_ = c.count(name_) > 0;
@@ -365,12 +472,16 @@ void Library::loadJson(const json& doc, const std::string& source) {
         for (auto& [name, def] : doc["symbols"].items()) {
             Where w{source, name, ""};
             if (symbols_.count(name)) fail(w, "already defined in " + symbols_[name].file);
-            checkDef(def, w, false);
+            if (nesting(def, kMaxDataDepth) > kMaxDataDepth)
+                fail(w, "its data nests more than " + std::to_string(kMaxDataDepth) + " levels deep");
+            int made = 0;
+            json expanded = expandRepeats(def, w, made);
+            checkDef(expanded, w, false);
             ArtSymbol s;
             s.name = name;
             s.file = source;
-            s.kind = def.value("kind", "clip");
-            s.def = def;
+            s.kind = expanded.value("kind", "clip");
+            s.def = std::move(expanded);
             fresh[name] = std::move(s);
         }
     }
@@ -410,12 +521,16 @@ std::vector<std::string> Library::checkReferences() const {
             if (!def.contains("children")) return;
             for (auto& c : def["children"]) {
                 std::string at = path + (path.empty() ? "" : ".") + c.value("name", std::string("(unnamed)"));
-                if (!c.contains("symbol")) { walk(c, at, level + 1); continue; }
+                walk(c, at, level + 1);
+                if (!c.contains("symbol")) continue;
                 auto ref = c["symbol"].get<std::string>();
                 if (symbols_.count(ref)) uses[name].push_back({ref, level + 1});
                 else if (!classes_.count(ref))
                     out.push_back(sym.file + ": symbol '" + name + "' at " + at + ": names '" + ref +
                                   "', which is no symbol or class");
+                else if (adapts(c))
+                    out.push_back(sym.file + ": symbol '" + name + "' at " + at + ": '" + ref +
+                                  "' is a class, which takes placement keys only");
             }
         };
         walk(sym.def, "", 1);
@@ -498,6 +613,33 @@ Ptr<DisplayObject> Library::create(const std::string& name) {
     return instantiate(s->second.def, name);
 }
 
+bool Library::adapts(const json& placed) {
+    if (placed.contains("children")) return true;
+    for (auto& k : kOverrideKeys)
+        if (placed.contains(k)) return true;
+    return false;
+}
+
+Ptr<DisplayObject> Library::createPlaced(const json& placed) {
+    auto name = placed["symbol"].get<std::string>();
+    if (!adapts(placed)) return create(name);
+    if (classes_.count(name))
+        throw LibraryError("library: '" + name + "' is a class: a child that names it takes placement keys only");
+    auto s = symbols_.find(name);
+    if (s == symbols_.end()) throw LibraryError("library: no symbol or class named '" + name + "'");
+    json def = s->second.def;
+    for (auto& k : kOverrideKeys)
+        if (placed.contains(k)) def[k] = placed[k];
+    if (placed.contains("children"))
+        for (auto& c : placed["children"]) def["children"].push_back(c);
+    checkDef(def, Where{s->second.file, name, "(as placed)"}, false);
+    Building guard(building_, name);
+    // a bitmap drawn with other art keys is not the library's picture of that name
+    auto obj = instantiate(def, def.value("kind", "clip") == "bitmap" ? "" : name);
+    obj->setSymbolName(name);
+    return obj;
+}
+
 Ptr<DisplayObject> Library::instantiate(const json& def, const std::string& symbolName) {
     std::string kind = def.value("kind", "clip");
     Ptr<DisplayObject> obj;
@@ -550,6 +692,13 @@ void Library::apply(DisplayObject& into, const json& def, const std::string& sym
         p.color = color;
         p.alpha = fillAlpha;
         shape.push_back(p);
+        if (def.contains("border")) {
+            Primitive edge;
+            edge.kind = Primitive::Kind::Frame;
+            edge.v = {p.v[0], p.v[1], w, h, def["border"].get<double>()};
+            edge.color = color;
+            shape.push_back(edge);
+        }
     }
     std::string label = def.value("label", "");
     uint32_t labelColor = def.contains("labelColor") ? art::parseColor(def["labelColor"]) : autoLabelColor(color);
@@ -562,7 +711,7 @@ void Library::apply(DisplayObject& into, const json& def, const std::string& sym
             for (auto& cd : def["children"]) {
                 Ptr<DisplayObject> child;
                 try {
-                    if (cd.contains("symbol")) child = create(cd["symbol"].get<std::string>());
+                    if (cd.contains("symbol")) child = createPlaced(cd);
                     else child = instantiate(cd, "");
                 } catch (const LibraryError& e) {
                     // say where the child stands, so the broken data can be found
@@ -639,6 +788,9 @@ void Library::place(DisplayObject& obj, const json& def) {
     if (def.contains("scaleX")) obj.setScaleX(def["scaleX"]);
     if (def.contains("scaleY")) obj.setScaleY(def["scaleY"]);
     if (def.contains("rotation")) obj.setRotation(def["rotation"]);
+    if (def.contains("z")) obj.setZ(def["z"]);
+    if (def.contains("rotationX")) obj.setRotationX(def["rotationX"]);
+    if (def.contains("rotationY")) obj.setRotationY(def["rotationY"]);
     if (def.contains("alpha")) obj.setAlpha(def["alpha"]);
     if (def.contains("visible")) obj.setVisible(def["visible"].get<bool>());
     if (def.contains("tint")) obj.setTint(art::parseColor(def["tint"]));
@@ -675,6 +827,7 @@ std::shared_ptr<BitmapData> Library::renderBitmap(const json& def, const std::st
     for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "tint", "frame", "frames",
                    "play", "text", "fontSize", "textColor", "bold", "align", "box", "wrap", "background"})
         drawDef.erase(k);
+    for (auto k : {"z", "rotationX", "rotationY"}) drawDef.erase(k);
     if (!drawDef.contains("shape") && !drawDef.contains("size") && !drawDef.contains("children"))
         drawDef["shape"] = json::array({json{{"rect", {0, 0, 64, 64}}}});
     auto drawing = std::make_shared<Container>();

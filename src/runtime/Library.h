@@ -39,6 +39,8 @@ public:
     static void registerStatic(const std::string& name, Factory f);
     void registerClass(const std::string& name, Factory f);
     bool hasClass(const std::string& name) const;
+    // Every registered class name, sorted.
+    std::vector<std::string> classNames() const;
     // Swaps in a class for the life of the returned guard (test fixtures).
     class Override {
     public:
@@ -95,6 +97,9 @@ public:
 private:
     Library() = default;
     Ptr<DisplayObject> instantiate(const nlohmann::json& def, const std::string& symbolName);
+    // A child that names a symbol, with the art keys and children it adds.
+    Ptr<DisplayObject> createPlaced(const nlohmann::json& placed);
+    static bool adapts(const nlohmann::json& placed);
     std::shared_ptr<BitmapData> renderBitmap(const nlohmann::json& def, const std::string& name);
     void apply(DisplayObject& into, const nlohmann::json& def, const std::string& symbolName);
     void place(DisplayObject& obj, const nlohmann::json& def);

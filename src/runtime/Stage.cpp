@@ -1,6 +1,7 @@
 #include "runtime/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 
@@ -14,29 +15,50 @@ struct Hit {
     bool claim = false;
 };
 
-bool anyDrawnHit(const DisplayObject& o, Point parentPt) {
+// Where a stage point lies on an object's plane. Flat objects take it from
+// their parent's point; below anything in depth it comes from the stage point
+// through the drawing, and a point the eye sees behind itself is no hit.
+bool localPoint(const DisplayObject& o, Point parentPt, Point stagePt, bool deep, Point& out) {
+    if (!deep) {
+        Matrix m = o.matrix();
+        if (m.determinant() == 0) return false;
+        out = m.inverted().apply(parentPt);
+        return true;
+    }
+    Projective t = o.concatenatedTransform();
+    out = t.inverted().apply(stagePt);
+    if (!t.inFront(out)) return false;
+    // a plane seen (all but) edge on shows no area to tap
+    double w = t.depth(out);
+    return std::fabs(t.determinant() / (w * w * w)) > 1e-9;
+}
+
+bool anyDrawnHit(const DisplayObject& o, Point parentPt, Point stagePt, bool deep) {
     if (!o.visible()) return false;
-    Point p = o.matrix().inverted().apply(parentPt);
+    deep = deep || o.is3D();
+    Point p;
+    if (!deep) p = o.matrix().inverted().apply(parentPt);
+    else if (!localPoint(o, parentPt, stagePt, true, p)) return false;
     if (auto* c = dynamic_cast<const Container*>(&o)) {
         for (int i = c->numChildren() - 1; i >= 0; --i)
-            if (anyDrawnHit(*c->getChildAt(i), p)) return true;
+            if (anyDrawnHit(*c->getChildAt(i), p, stagePt, deep)) return true;
     }
     return o.hitOwn(p.x, p.y);
 }
 
-Hit hitObject(DisplayObject& o, Point parentPt) {
+Hit hitObject(DisplayObject& o, Point parentPt, Point stagePt, bool deep) {
     if (!o.visible()) return {};
-    Matrix m = o.matrix();
-    if (m.determinant() == 0) return {};
-    Point p = m.inverted().apply(parentPt);
+    deep = deep || o.is3D();
+    Point p;
+    if (!localPoint(o, parentPt, stagePt, deep, p)) return {};
     bool takes = o.interactive() && o.mouseEnabled();
     if (auto* c = dynamic_cast<Container*>(&o)) {
         if (!c->mouseChildren()) {
-            if (!anyDrawnHit(o, parentPt)) return {};
+            if (!anyDrawnHit(o, parentPt, stagePt, deep)) return {};
             return takes ? Hit{&o, false} : Hit{};
         }
         for (int i = c->numChildren() - 1; i >= 0; --i) {
-            Hit h = hitObject(*c->getChildAt(i), p);
+            Hit h = hitObject(*c->getChildAt(i), p, stagePt, deep);
             if (h.target) return h;
             if (h.claim) {
                 if (takes) return {&o, false};
@@ -78,7 +100,7 @@ Rect Stage::visibleArea() const {
 DisplayObject* Stage::hitTest(double x, double y) {
     Point p{x, y};
     for (int i = numChildren() - 1; i >= 0; --i) {
-        Hit h = hitObject(*getChildAt(i), p);
+        Hit h = hitObject(*getChildAt(i), p, p, false);
         if (h.target) return h.target;
     }
     return this;

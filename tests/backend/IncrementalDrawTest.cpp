@@ -117,6 +117,12 @@ TEST(IncrementalDraw, EveryFrameMatchesAFullRedraw) {
     star->graphics().drawPolygon({0, -40, 12, -12, 40, 0, 12, 12, 0, 40, -12, 12, -40, 0, -12, -12});
     star->setLabel("reward", 0x000000, 12);
     star->setPosition(0, 60);
+    // a picture with a caption that turns in 3D, and goes back to flat
+    auto door = piece(0x8a6a3a, 700, 300, 140, 200, "door");
+    auto doorPicture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(40, 40, false, 0xff30a0a0));
+    doorPicture->setPosition(-20, -90);
+    door->addChild(doorPicture);
+    room->addChild(door);
 
     std::map<int, std::function<void()>> script = {
         {3, [&] { Tween::to(props[5].get(), 0.5, {{"x", 700}, {"y", 400}}); }},
@@ -139,6 +145,9 @@ TEST(IncrementalDraw, EveryFrameMatchesAFullRedraw) {
              Tween::to(drifter.get(), 1.5, {{"x", 900}, {"y", 660}}, linear);
          }},
         {33, [&] { shelf->setTint(0x00ffcc); }},
+        {36, [&] { Tween::to(door.get(), 0.8, {{"rotationY", 75}, {"z", -120}}); }},
+        {84, [&] { Tween::to(door.get(), 0.5, {{"rotationX", -40}, {"rotationY", -30}}); }},
+        {115, [&] { door->setRotationX(0); door->setRotationY(0); door->setZ(0); }},
         {34, [&] { stage.addChild(closeup); Tween::to(closeup.get(), 0.4, {{"alpha", 1}}); }},
         {60, [&] {
              closeup->addChild(star);

@@ -198,27 +198,175 @@ TEST_F(Pixels, FiguresFillWhatTheirHitTestsHold) {
     g.moveTo(400, 300);
     g.lineTo(600, 300);
     g.lineTo(600, 400);
-    h.stage().addChild(s);
-    auto px = h.screenPixels();
-    // sample a grid: a drawn pixel where the figures hold the point, floor elsewhere,
-    // except within a pixel of an edge
-    int wrong = 0, checked = 0;
-    for (int y = 90; y < 420; y += 3)
-        for (int x = 90; x < 870; x += 3) {
-            bool edge = false;
-            bool inside = g.contains(x + 0.5, y + 0.5);
-            for (double dx : {-1.5, 1.5})
-                for (double dy : {-1.5, 1.5}) edge |= g.contains(x + 0.5 + dx, y + 0.5 + dy) != inside;
-            if (edge) continue;
-            ++checked;
-            bool drawn = rgb(px->getPixel32(x, y)) != 0x404040;
-            if (drawn != inside) {
-                ++wrong;
-                ADD_FAILURE() << "at " << x << "," << y << (inside ? " not drawn" : " drawn");
+    // the figures' holder takes the taps the figures hold
+    auto holder = std::make_shared<Container>();
+    holder->setPosition(480, 250);
+    s->setPosition(-480, -250);
+    holder->addChild(s);
+    h.stage().addChild(holder);
+    struct Case {
+        const char* what;
+        double turnX, turnY;
+        int least;
+    } cases[] = {{"flat", 0, 0, 20000}, {"turned in 3D", -25, 40, 8000}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        holder->setRotationX(c.turnX);
+        holder->setRotationY(c.turnY);
+        auto px = h.screenPixels();
+        auto hit = [&](double x, double y) { return h.stage().hitTest(x, y) == holder.get(); };
+        // sample a grid: a drawn pixel where the figures hold the point, floor
+        // elsewhere, except within a pixel of an edge
+        int wrong = 0, checked = 0;
+        for (int y = 3; y < 720; y += 3)
+            for (int x = 3; x < 960; x += 3) {
+                bool edge = false;
+                bool inside = hit(x + 0.5, y + 0.5);
+                for (double dx : {-1.5, 1.5})
+                    for (double dy : {-1.5, 1.5}) edge |= hit(x + 0.5 + dx, y + 0.5 + dy) != inside;
+                if (edge) continue;
+                ++checked;
+                bool drawn = rgb(px->getPixel32(x, y)) != 0x404040;
+                if (drawn != inside && ++wrong < 10)
+                    ADD_FAILURE() << "at " << x << "," << y << (inside ? " not drawn" : " drawn");
             }
+        EXPECT_GT(checked, c.least);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A 200 x 100 picture of eight upright stripes, red and blue, turned in 3D
+// under a root with the game's projection: every pixel shows the stripe the
+// eye sees there, so no line bends where the picture is cut into triangles.
+TEST_F(Pixels, TurnedPicturesShowWhatTheEyeSeesWithStraightLines) {
+    auto data = std::make_shared<BitmapData>(200, 100, false, 0xff2040d0);
+    for (int i = 0; i < 8; i += 2) data->fillRect({i * 25.0, 0, 25, 100}, 0xffd02020);
+    auto bm = std::make_shared<Bitmap>(data);
+    bm->setPosition(-100, -50);
+    auto card = std::make_shared<Container>();
+    card->addChild(bm);
+    card->setPosition(424, 300);
+    auto root = std::make_shared<Container>();
+    PerspectiveProjection p;
+    p.fieldOfView = 84.51821;
+    p.projectionCenter = {424, 200};
+    root->setPerspectiveProjection(p);
+    root->addChild(card);
+    h.stage().addChild(root);
+    struct Case {
+        double z, turnX, turnY;
+    } cases[] = {{0, 0, 60}, {0, -50, 25}, {300, 10, -70}, {-250, 0, 35}, {-500, 0, -60}};  // the last: half behind the eye
+    for (auto& c : cases) {
+        SCOPED_TRACE("z " + std::to_string(c.z) + " x " + std::to_string(c.turnX) + " y " + std::to_string(c.turnY));
+        card->setZ(c.z);
+        card->setRotationX(c.turnX);
+        card->setRotationY(c.turnY);
+        auto px = h.screenPixels();
+        Projective toScreen = bm->concatenatedTransform();
+        // what the eye sees at a stage point: floor, red or blue (0: behind the eye)
+        auto colourAt = [](Point l) -> uint32_t {
+            if (l.x < 0 || l.y < 0 || l.x >= 200 || l.y >= 100) return 0x404040;
+            return int(l.x / 25) % 2 ? 0x2040d0 : 0xd02020;
+        };
+        auto expected = [&](double x, double y) -> uint32_t {
+            Point l = bm->globalToLocal({x, y});
+            return toScreen.inFront(l) ? colourAt(l) : 0;
+        };
+        Rect seen = card->getBounds(nullptr);
+        int wrong = 0, checked = 0;
+        for (int y = std::max(0, int(seen.y) - 3); y < std::min(720, int(seen.bottom()) + 3); ++y)
+            for (int x = std::max(0, int(seen.x) - 3); x < std::min(960, int(seen.right()) + 3); ++x) {
+                uint32_t want = expected(x + 0.5, y + 0.5);
+                // clear of every edge by a pixel and a half and by a texel, which
+                // the software renderer's sampling may miss by
+                bool edge = want == 0;
+                for (double dx : {-1.5, 1.5})
+                    for (double dy : {-1.5, 1.5}) edge |= expected(x + 0.5 + dx, y + 0.5 + dy) != want;
+                Point l = bm->globalToLocal({x + 0.5, y + 0.5});
+                for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}})
+                    edge |= colourAt({l.x + d.x, l.y + d.y}) != want;
+                if (edge) continue;
+                ++checked;
+                uint32_t got = rgb(px->getPixel32(x, y));
+                if (got != want && ++wrong < 10) ADD_FAILURE() << "at " << x << "," << y << " " << std::hex << got;
+            }
+        EXPECT_GT(checked, 2000);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Objects taken into depth and back, and turned in 3D and back, draw exactly
+// as objects never taken there.
+TEST_F(Pixels, BackAtDepthZeroWithoutTurnsEveryPixelIsAsFlat) {
+    auto scene = std::make_shared<Container>();
+    auto plate = box(0x2080c0, 300, 160);
+    plate->setPosition(300, 250);
+    plate->setRotation(12);
+    plate->setLabel("plate", 0xffffff, 15);
+    scene->addChild(plate);
+    auto text = std::make_shared<TextField>();
+    text->setBox(220, 50);
+    text->setPosition(560, 120);
+    text->setScale(1.3);
+    text->setBackground(true, 0x203020);
+    text->setText("The lens turns.");
+    scene->addChild(text);
+    auto pic = std::make_shared<Bitmap>(std::make_shared<BitmapData>(60, 40, false, 0xffc08030), true);
+    pic->setPosition(600, 420);
+    pic->setRotation(-30);
+    pic->setScale(2.2);
+    scene->addChild(pic);
+    h.stage().addChild(scene);
+    auto flat = h.screenPixels();
+    ASSERT_TRUE(flat);
+    for (DisplayObject* o : {static_cast<DisplayObject*>(plate.get()), static_cast<DisplayObject*>(text.get()),
+                             static_cast<DisplayObject*>(pic.get()), static_cast<DisplayObject*>(scene.get())}) {
+        o->setZ(40);
+        o->setRotationX(-20);
+        o->setRotationY(30);
+        auto deep = h.screenPixels();
+        EXPECT_NE(deep->pixels(), flat->pixels());
+        o->setZ(0);
+        o->setRotationX(0);
+        o->setRotationY(360);
+        EXPECT_EQ(h.screenPixels()->pixels(), flat->pixels()) << o->kind();
+    }
+}
+
+// A room scene lies left of the stage's origin; its snapshot, drawn where the
+// scene is, shows its turned card where the screen shows it.
+TEST_F(Pixels, SnapshotsShowTurnedCardsAsTheScreenDoes) {
+    auto root = std::make_shared<Container>();
+    PerspectiveProjection p;
+    p.fieldOfView = 84.51821;
+    p.projectionCenter = {424, 200};
+    root->setPerspectiveProjection(p);
+    h.stage().addChild(root);
+    auto scene = std::make_shared<Container>();
+    scene->setPosition(-175, 0);
+    auto wall = box(0x305030, 400, 300);
+    wall->setPosition(500, 300);
+    scene->addChild(wall);
+    auto door = box(0xa06020, 160, 260);
+    door->setPosition(800, 330);
+    door->setRotationY(50);
+    door->setLabel("door", 0xffffff, 18);
+    door->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(30, 30, false, 0xff20d0d0)));
+    scene->addChild(door);
+    root->addChild(scene);
+    auto screen = h.screenPixels();
+    BitmapData shot(960, 720, false, 0xff404040);
+    Matrix place = scene->concatenatedMatrix();
+    shot.draw(*scene, &place);
+    int differ = 0, inked = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 960; ++x) {
+            uint32_t a = rgb(screen->getPixel32(x, y)), b = rgb(shot.getPixel32(x, y));
+            differ += distance(a, b) > 8;
+            inked += b == 0xa06020;
         }
-    EXPECT_GT(checked, 20000);
-    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(inked, 15000);  // the door is in the snapshot
+    EXPECT_LT(differ, 100);   // and where the screen has it, but for a few edge pixels
 }
 
 TEST_F(Pixels, LayoutIsShownWholeAtTheTopAndCentred) {

@@ -57,7 +57,7 @@ TEST(WindowBinary, StartupFailuresSayWhy) {
          art("loop", R"({"symbols": {"quorvel.ui.MainMenu": {"children": [{"name": "me", "symbol": "quorvel.ui.MainMenu"}]}}})"),
          "art.json: symbol 'quorvel.ui.MainMenu' contains itself"},
         {"children ten thousand deep", art("deep", R"({"symbols": {"Deep": )" + deep + "}}"),
-         "art.json: symbol 'Deep' at #1.#1."},
+         "art.json: symbol 'Deep': its data nests more than"},
         {"a rectangle 2^31 tall", art("tall", R"({"symbols": {"Tall": {"shape": [{"rect": [0, 0, 9, 2147483648]}]}}})"),
          "art.json: symbol 'Tall': 'rect' numbers must be from"},
         {"a screen's symbol renamed",

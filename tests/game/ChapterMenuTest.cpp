@@ -79,6 +79,35 @@ INSTANTIATE_TEST_SUITE_P(Records, ChapterStart,
                                            StartCase{20, 19, 18, 20}, StartCase{21, 19, 18, 20}),
                          [](const auto& info) { return "completed" + std::to_string(info.param.completed); });
 
+// The window's edges, taken from the positions at the moment of a press: a
+// chapter that reaches to x -300 (or from 1650) is still shown, one that ends
+// half a unit before it (or starts half a unit after) is hidden.
+TEST(ChapterMenu, TheVisibilityWindowsEdges) {
+    struct Case {
+        int chapter;
+        bool left;
+        double past;
+        bool shown;
+    } cases[] = {{3, true, 0, true}, {3, true, 0.5, false}, {9, false, 0, true}, {9, false, 0.5, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << (c.left ? " left" : " right") << " past by "
+                                        << c.past);
+        auto run = menus::startWithChapters(0);
+        openChapters(*run);
+        auto& menu = *run->main->chapters;
+        auto& b = chapter(*run, c.chapter);
+        double half = b.width() / 2;
+        double x0 = b.localToGlobal({0, 0}).x;
+        menu.row->setX(menu.row->x() + 1);
+        double perUnit = b.localToGlobal({0, 0}).x - x0;
+        double want = c.left ? -300 - half - c.past : 1650 + half + c.past;
+        menu.row->setX(menu.row->x() - 1 + (want - x0) / perUnit);
+        ASSERT_NEAR(b.localToGlobal({0, 0}).x, want, 1e-9);
+        run->press(*menu.next);
+        EXPECT_EQ(b.visible(), c.shown);
+    }
+}
+
 TEST(ChapterMenu, SecondNextCompletesTheFirstSlideAtOnce) {
     auto run = menus::startWithChapters(0);
     auto& menu = *run->main->chapters;

@@ -16,9 +16,9 @@ TEST(IntroTutorial, HelpIsRefusedUntilAPassEnds) {
     run.playTutorialOpening();
     run.h().seconds(1.5);
     ASSERT_FALSE(run.intro().visible());
-    size_t mark = run.playsNow();
+    size_t mark = run.mark();
     ASSERT_TRUE(run.tap(*Inventory::_instance->help));
-    EXPECT_TRUE(run.played("Click", mark)) << "the help button still clicks";
+    EXPECT_TRUE(run.playedSince(mark, "Click")) << "the help button still clicks";
     EXPECT_FALSE(run.intro().visible());
 
     run.playToTheKey();
@@ -102,7 +102,7 @@ TEST(IntroTutorial, TheLastLineAfterTheCigars) {
         EXPECT_EQ(intro.selectorBlock->visible(), k.guard) << k.what;
         run.h().seconds(k.waitBeforeEnd);
         EXPECT_TRUE(Room1::disableHelp) << k.what;
-        size_t mark = run.playsNow();
+        size_t mark = run.mark();
         if (k.tapPanel) {
             ASSERT_TRUE(run.tap(*intro.introText)) << k.what;
         } else {
@@ -111,7 +111,7 @@ TEST(IntroTutorial, TheLastLineAfterTheCigars) {
             ASSERT_TRUE(run.back()) << k.what;
         }
         EXPECT_FALSE(Room1::disableHelp) << k.what;
-        EXPECT_TRUE(run.played("Click", mark));
+        EXPECT_TRUE(run.playedSince(mark, "Click"));
     }
 }
 
@@ -125,7 +125,7 @@ TEST(IntroTutorial, EveryBackAfterTheEndClicksTwice) {
     run.h().seconds(1.1);
     for (int i = 0; i < 2; ++i) {
         run.open(3);
-        size_t mark = run.playsNow();
+        size_t mark = run.mark();
         ASSERT_TRUE(run.back());
         int clicks = 0;
         for (size_t p = mark; p < run.h().sound().plays().size(); ++p) clicks += run.h().sound().plays()[p].name == "Click";

@@ -174,6 +174,19 @@ TEST(Inventory, TheFreezeKeepsTheSelection) {
     EXPECT_TRUE(run.inv->bgSpecial->visible());
 }
 
+// A room left frozen (room 17's exit leaves the freeze on) thaws when the
+// next room is entered, by the chapter list as by the next-room step.
+TEST(Inventory, ARoomEntryEndsTheFreeze) {
+    InvRun run;
+    Inventory::addSpecialSlot(229);
+    ASSERT_FALSE(Inventory::enabled);
+    run.main->game->gotoRoom(3);
+    EXPECT_TRUE(Inventory::enabled);
+    run.add("TestItemA");
+    run.tapItem("TestItemA");
+    EXPECT_EQ(Inventory::getSelectedType(), "TestItemA");
+}
+
 TEST(Inventory, RemovingTheSelectedTypeClearsTheSelectionSilently) {
     InvRun run;
     run.add("TestItemA");

@@ -211,8 +211,14 @@ TEST(Room, ABriefForARoomLeftMeanwhileDoesNothing) {
     EXPECT_EQ(run.main->game->intro->text1->text(), run.main->game->intro->roomText(5));
 }
 
+// A class lookup that finds nothing, whichever rooms the game has by now.
+runtime::Library::Override noClass(const std::string& name) {
+    return {name, [] { return std::shared_ptr<runtime::DisplayObject>(); }};
+}
+
 TEST(Room, AMissingSceneClassStopsOnlyTheEntry) {
     GameRun run;
+    auto missing = noClass("quorvel.rooms.Room2");
     run.main->gotoGame();
     EXPECT_THROW(run.main->game->gotoRoom(2), runtime::LibraryError);
     EXPECT_EQ(run.main->game->currentRoom, 2);
@@ -224,6 +230,7 @@ TEST(Room, AMissingCloseupClassStopsTheRoomAndLeavesNoSoundTiedToIt) {
     GameRun run;
     // room 2 asks for a fourth closeup that has no class
     runtime::Library::Override scene("quorvel.rooms.Room2", [] { return std::make_shared<fixture::Scene>(2, 4); });
+    auto missing = noClass("quorvel.rooms.room2::CloseupRoom2_4");
     run.main->gotoGame();
     EXPECT_THROW(run.main->game->gotoRoom(2), runtime::LibraryError);
     EXPECT_FALSE(Game::room);

@@ -67,6 +67,15 @@ TEST(Startup, ScreensAreStackedInStartupOrder) {
                                                "ads"}));
 }
 
+TEST(Startup, TheRootSeesTurnedClipsThroughTheGamesPerspective) {
+    GameRun run;
+    const auto& p = run.main->perspectiveProjection();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->fieldOfView, 84.51821);
+    EXPECT_EQ(p->projectionCenter, (runtime::Point{424, 200}));
+    EXPECT_EQ(run.main->menu->effectiveProjection(), *p);
+}
+
 TEST(Startup, StoredRecordsAreRepairedWhenRead) {
     struct Case {
         const char* stored;

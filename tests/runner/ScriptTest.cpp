@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "playlib/Script.h"
 
 using namespace play;
@@ -149,4 +154,52 @@ TEST(ScriptCommands, ArgumentsLandWhereTheyBelong) {
     EXPECT_TRUE(down.hasPoint && !down.hasPath);
     EXPECT_DOUBLE_EQ(down.x, -5);
     EXPECT_DOUBLE_EQ(down.y, 6.5);
+}
+
+// `include` splices another file's commands in, read relative to the file
+// that names it; its lines are named by file and line.
+TEST(ScriptCommands, IncludedFilesStandInPlace) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("play-include-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "room2");
+    auto write = [&](const fs::path& p, const std::string& text) { std::ofstream(dir / p) << text; };
+    write("room2/road.play", "wait 1\ninclude exit.play\n");
+    write("room2/exit.play", "tap @room.door\nexpect room 3\n");
+    write("loop.play", "include loop.play\n");
+    write("broken.play", "wait\n");
+
+    Script s = parseScript("start\ninclude room2/road.play\nexpect chapter 2\n", dir);
+    ASSERT_TRUE(s.errors.empty()) << s.errors[0].message;
+    struct Want {
+        Command::Kind kind;
+        int line;
+        const char* place;
+    } want[] = {{Command::Kind::Start, 1, "1"},
+                {Command::Kind::Wait, 1, "room2/road.play:1"},
+                {Command::Kind::Tap, 1, "room2/exit.play:1"},
+                {Command::Kind::Expect, 2, "room2/exit.play:2"},
+                {Command::Kind::Expect, 3, "3"}};
+    ASSERT_EQ(s.commands.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(s.commands[i].kind, want[i].kind) << i;
+        EXPECT_EQ(placeOf(s.commands[i].line, s.commands[i].file), want[i].place) << i;
+    }
+
+    struct Bad {
+        const char* line;
+        const char* place;
+        const char* message;
+    } bad[] = {
+        {"include nowhere.play", "1", "cannot read"},
+        {"include loop.play", "loop.play:1", "includes itself"},
+        {"include broken.play", "broken.play:1", "seconds"},
+        {"include", "1", "include takes one FILE"},
+    };
+    for (auto& b : bad) {
+        Script e = parseScript(std::string(b.line) + "\n", dir);
+        ASSERT_EQ(e.errors.size(), 1u) << b.line;
+        EXPECT_EQ(placeOf(e.errors[0].line, e.errors[0].file), b.place) << b.line;
+        EXPECT_NE(e.errors[0].message.find(b.message), std::string::npos) << b.line << " gave: " << e.errors[0].message;
+    }
+    fs::remove_all(dir);
 }

@@ -67,7 +67,8 @@ const char* kPanelArt = R"({
         {"name": "title", "kind": "text", "box": [200, 30], "text": "Hello", "x": 50},
         {"name": "lid", "kind": "clip", "frames": [{"label": "closed"}, {"label": "open"}], "frame": 2, "y": 40},
         {"name": "lamp", "kind": "shape", "shape": [{"circle": [0, 0, 10]}], "tint": "#ff0000",
-         "x": 250, "y": 20, "rotation": 190, "alpha": 0.5, "visible": false, "mouse": false}
+         "x": 250, "y": 20, "rotation": 190, "alpha": 0.5, "visible": false, "mouse": false},
+        {"name": "flap", "symbol": "Centred", "x": 150, "y": 100, "z": 30, "rotationX": 10, "rotationY": 200}
       ]
     },
     "OkButton": {"kind": "button", "size": [80, 40], "color": "#00aa00", "label": "OK"},
@@ -144,6 +145,11 @@ TEST_F(LibraryTest, ChildrenTakeTheirPlacesAndLooks) {
     EXPECT_EQ(lamp->alpha(), 0.5);
     EXPECT_FALSE(lamp->visible());
     EXPECT_FALSE(lamp->mouseEnabled());
+    auto flap = panel->child<Sprite>("flap");
+    EXPECT_EQ(flap->z(), 30);
+    EXPECT_EQ(flap->rotationX(), 10);
+    EXPECT_EQ(flap->rotationY(), -160);
+    EXPECT_TRUE(flap->is3D());
     EXPECT_FALSE(panel->isPlaying());  // stopped on frame 1 unless the data says "play"
 }
 
@@ -203,6 +209,7 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
         {R"({"symbols": {"A": {"colour": "#ffffff"}}})", "unknown key 'colour'"},
         {R"({"symbols": {"A": {"color": "red"}}})", "'color' is not a colour"},
         {R"({"symbols": {"A": {"x": "10"}}})", "'x' must be a number"},
+        {R"({"symbols": {"A": {"children": [{"symbol": "B", "rotationY": "half"}]}}})", "'rotationY' must be a number"},
         {R"({"symbols": {"A": {"visible": 1}}})", "'visible' must be true or false"},
         {R"({"symbols": {"A": {"shape": [{"rect": [0, 0, 10]}]}}})", "'rect' has 3 numbers"},
         {R"({"symbols": {"A": {"shape": [{"rect": [0, 0, 9, 9], "circle": [0, 0, 5]}]}}})", "exactly one of"},
@@ -214,8 +221,15 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
         {R"({"symbols": {"A": {"frames": [{"label": 3}]}}})", "at frame 1: 'label' must be text"},
         {R"({"symbols": {"A": {"frames": [{}, {"show": ["lamp"]}]}}})", "at frame 2: 'show' names 'lamp'"},
         {R"({"symbols": {"A": {"children": [{"name": "a"}, {"name": "a"}]}}})", "two children named 'a'"},
-        {R"({"symbols": {"A": {"children": [{"symbol": "B", "color": "#ffffff"}]}}})", "only placement keys"},
+        {R"({"symbols": {"A": {"children": [{"symbol": "B", "frames": 2}]}}})", "takes placement keys"},
         {R"({"symbols": {"A": {"symbol": "B"}}})", "'symbol' is only for children"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"step": [1, 0]}}]}}})", "'repeat' needs 'count'"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"count": 0}}]}}})", "'count' a whole number"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"count": 2, "stride": 3}}]}}})",
+         "unknown key 'stride' in 'repeat'"},
+        {R"({"symbols": {"A": {"children": [{"name": "h", "repeat": {"count": 2}}]}}})", "two children named 'h'"},
+        {R"({"symbols": {"A": {"repeat": {"count": 2}}}})", "unknown key 'repeat'"},
+        {R"({"symbols": {"A": {"size": [5, 5], "border": 0}}})", "'border' must be above 0"},
         {R"({"symbols": {"A": {"kind": "shape", "children": []}}})", "'children' has no use in a shape"},
         {R"({"symbols": {"A": {"kind": "text", "label": "x"}}})", "'label' has no use in a text"},
         {R"({"symbols": {"A": {"kind": "sprite", "frames": 2}}})", "'frames' has no use in a sprite"},
@@ -287,6 +301,78 @@ TEST_F(LibraryTest, FoldersOfFilesThatNameEachOther) {
     }
 }
 
+TEST_F(LibraryTest, RepeatedChildrenAreNumberedAndStepped) {
+    lib().loadJson(json::parse(R"({"symbols": {"Rack": {"kind": "sprite", "children": [
+        {"name": "lamp", "kind": "shape", "size": [4, 4], "x": 100},
+        {"name": "h{n}", "kind": "clip", "size": [10, 10], "label": "hose {n}", "x": 10, "y": 5,
+         "repeat": {"count": 3, "step": [20, 0]}},
+        {"name": "key{n}", "kind": "clip", "size": [8, 8], "repeat": {"count": 5, "from": 0, "columns": 2,
+         "step": [30, 0], "rowStep": [0, 40]}}
+    ]}}})"),
+                   "rack.json");
+    auto rack = lib().createAs<Container>("Rack");
+    // bottom first, in the order the data gives them
+    ASSERT_EQ(rack->numChildren(), 9);
+    EXPECT_EQ(rack->getChildAt(1)->name(), "h1");
+    struct Case {
+        const char* name;
+        double x, y;
+        const char* label;
+    } cases[] = {{"h1", 10, 5, "hose 1"}, {"h2", 30, 5, "hose 2"}, {"h3", 50, 5, "hose 3"},
+                 {"key0", 0, 0, ""},      {"key1", 30, 0, ""},     {"key2", 0, 40, ""},
+                 {"key4", 0, 80, ""}};
+    for (auto& c : cases) {
+        auto o = rack->child(c.name);
+        EXPECT_EQ(o->x(), c.x) << c.name;
+        EXPECT_EQ(o->y(), c.y) << c.name;
+        EXPECT_EQ(o->label(), c.label) << c.name;
+    }
+    EXPECT_EQ(rack->findChild("key5"), nullptr);
+}
+
+TEST_F(LibraryTest, APlacedSymbolMayTakeItsOwnSizeLabelAndChildren) {
+    lib().loadJson(json::parse(R"({"symbols": {
+        "Spot": {"kind": "button", "size": [100, 100], "color": "#ffd23f", "fillAlpha": 0.2, "border": 3},
+        "Burst": {"kind": "clip", "children": [{"name": "bg", "kind": "shape", "size": [5, 5]}]},
+        "Scene": {"kind": "sprite", "children": [
+            {"name": "door", "symbol": "Spot", "x": 10, "size": [40, 80], "label": "Door"},
+            {"name": "plain", "symbol": "Spot"},
+            {"name": "animation", "symbol": "Burst", "children": [{"name": "roomTarget", "kind": "clip"}]}
+        ]}}})"),
+                   "kit.json");
+    auto scene = lib().createAs<Container>("Scene");
+    auto door = scene->child<Button>("door");
+    EXPECT_EQ(door->symbolName(), "Spot");
+    EXPECT_EQ(door->label(), "Door");
+    EXPECT_EQ(door->getBounds(door.get()), (Rect{0, 0, 40, 80}));
+    // the border is a frame around the size, at full alpha over the faint fill
+    auto& prims = door->graphics().primitives();
+    ASSERT_EQ(prims.size(), 2u);
+    EXPECT_EQ(prims[1].kind, Primitive::Kind::Frame);
+    EXPECT_EQ(prims[1].v, (std::vector<double>{0, 0, 40, 80, 3}));
+    EXPECT_EQ(prims[1].alpha, 1);
+    EXPECT_EQ(prims[0].alpha, 0.2);
+    EXPECT_EQ(scene->child("plain")->getBounds(scene->child("plain").get()), (Rect{0, 0, 100, 100}));
+    // children are added above the symbol's own
+    auto burst = scene->child<MovieClip>("animation");
+    ASSERT_EQ(burst->numChildren(), 2);
+    EXPECT_EQ(burst->getChildAt(0)->name(), "bg");
+    EXPECT_EQ(burst->getChildAt(1)->name(), "roomTarget");
+    // the symbol itself is untouched
+    EXPECT_EQ(lib().create("Burst")->getBounds(nullptr).width, 5);
+
+    // a class keeps its own art: it takes placement keys only
+    Library::Override bound("quorvel.test.Bound", [] { return std::make_shared<MovieClip>(); });
+    lib().loadJson(json::parse(R"({"symbols": {"Holder": {"kind": "sprite",
+        "children": [{"name": "b", "symbol": "quorvel.test.Bound", "label": "x"}]}}})"),
+                   "holder.json");
+    auto problems = lib().checkReferences();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(says(problems[0], "holder.json: symbol 'Holder' at b: 'quorvel.test.Bound' is a class")) << problems[0];
+    auto msg = errorOf([&] { lib().create("Holder"); });
+    EXPECT_TRUE(says(msg, "takes placement keys only")) << msg;
+}
+
 TEST_F(LibraryTest, MissingAndSelfContainingSymbolsFailSoundly) {
     lib().loadJson(json::parse(R"({"symbols": {
         "Loop": {"kind": "sprite", "children": [{"name": "inner", "symbol": "Loop2"}]},
@@ -312,11 +398,27 @@ TEST_F(LibraryTest, MissingAndSelfContainingSymbolsFailSoundly) {
 // Children nested in the data as deep as it likes: the loader says where it
 // stops instead of running out of stack, at load and at creation.
 TEST_F(LibraryTest, ArtNestedTooDeepIsRefusedWhereItStands) {
-    std::string deep = R"({"kind": "sprite"})";
-    for (int i = 0; i < 10000; ++i) deep = R"({"kind": "sprite", "children": [)" + deep + "]}";
-    auto msg = errorOf([&] { lib().loadJson(json::parse(R"({"symbols": {"Deep": )" + deep + "}}"), "deep.json"); });
-    EXPECT_TRUE(says(msg, "deep.json: symbol 'Deep' at #1.#1.#1")) << msg.substr(0, 200);
-    EXPECT_TRUE(says(msg, "children stand more than 32 levels deep")) << msg.substr(0, 200);
+    auto nested = [](int levels) {
+        std::string deep = R"({"kind": "sprite"})";
+        for (int i = 0; i < levels; ++i) deep = R"({"kind": "sprite", "children": [)" + deep + "]}";
+        return json::parse(R"({"symbols": {"Deep": )" + deep + "}}");
+    };
+    struct Depth {
+        int levels;
+        const char* says;
+    } depths[] = {
+        {33, "deep.json: symbol 'Deep' at #1.#1.#1"},
+        {33, "children stand more than 32 levels deep"},
+        {10000, "deep.json: symbol 'Deep': its data nests more than 72 levels deep"},
+    };
+    for (auto& d : depths) {
+        lib().clearArt();
+        auto msg = errorOf([&] { lib().loadJson(nested(d.levels), "deep.json"); });
+        EXPECT_TRUE(says(msg, d.says)) << d.levels << ": " << msg.substr(0, 200);
+    }
+    lib().clearArt();
+    EXPECT_NO_THROW(lib().loadJson(nested(31), "deep.json"));
+    std::string msg;
 
     // a chain of symbols, each naming the next: as deep as its length
     struct Case {

@@ -132,7 +132,7 @@ int playMain(int argc, char** argv, GameBridge& bridge) {
             std::cerr << "quorvel-play: cannot read " << cl->script << '\n';
             return 2;
         }
-        script = parseScript(in);
+        script = parseScript(in, std::filesystem::path(cl->script).parent_path());
     }
     runtime::setTraceToStderr(cl->trace);
     if (!cl->options.headless.storeDir.empty()) {

@@ -73,7 +73,7 @@ Player::~Player() = default;
 
 int Player::run(const Script& script) {
     if (!script.errors.empty()) {
-        for (auto& e : script.errors) out_ << "ERROR " << e.line << ": " << e.source << ": " << e.message << '\n';
+        for (auto& e : script.errors) out_ << "ERROR " << placeOf(e.line, e.file) << ": " << e.source << ": " << e.message << '\n';
         out_ << "0 passed, 0 failed" << std::endl;
         return 2;
     }
@@ -96,7 +96,7 @@ void Player::execute(const Command& c) {
     if (o.kind == Outcome::Kind::Pass) ++passed_;
     if (o.kind == Outcome::Kind::Fail) {
         ++failed_;
-        out_ << "FAIL " << c.line << ": " << c.source << ": " << o.found << '\n';
+        out_ << "FAIL " << placeOf(c.line, c.file) << ": " << c.source << ": " << o.found << '\n';
     }
 }
 
@@ -242,7 +242,7 @@ Player::Outcome Player::drag(const Command& c) {
 
 Player::Outcome Player::shot(const Command& c) {
     if (!screenshotsAvailable()) {
-        out_ << "NOTE " << c.line << ": " << c.source << ": screenshots are not available in this build\n";
+        out_ << "NOTE " << placeOf(c.line, c.file) << ": " << c.source << ": screenshots are not available in this build\n";
         return Outcome::done();
     }
     std::filesystem::path file = c.word;

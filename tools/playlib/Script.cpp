@@ -1,7 +1,9 @@
 #include "playlib/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -309,8 +311,18 @@ std::optional<Path> parsePath(const std::string& text, std::string& error) {
     return p;
 }
 
-Script parseScript(std::istream& in) {
-    Script script;
+std::string placeOf(int line, const std::string& file) {
+    return file.empty() ? std::to_string(line) : file + ":" + std::to_string(line);
+}
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 16;
+
+// `file`: how the outermost include names this text ("" for the script itself);
+// `open`: the files being read, outermost first, so that a loop is seen.
+void parseInto(Script& script, std::istream& in, const std::filesystem::path& dir, const std::string& file,
+               std::vector<std::filesystem::path>& open) {
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -318,25 +330,58 @@ Script parseScript(std::istream& in) {
         std::string error, code;
         auto words = splitWords(line, error, &code);
         if (!words) {
-            script.errors.push_back({number, trim(line), error});
+            script.errors.push_back({number, file, trim(line), error});
             continue;
         }
         if (words->empty()) continue;
+        if ((*words)[0] == "include") {
+            if (words->size() != 2) {
+                script.errors.push_back({number, file, code, "include takes one FILE"});
+                continue;
+            }
+            std::filesystem::path target = dir / (*words)[1];
+            std::error_code ec;
+            auto canonical = std::filesystem::weakly_canonical(target, ec);
+            if (ec) canonical = target;
+            if (std::find(open.begin(), open.end(), canonical) != open.end() || int(open.size()) >= kMaxIncludeDepth) {
+                script.errors.push_back({number, file, code, "'" + (*words)[1] + "' includes itself"});
+                continue;
+            }
+            std::ifstream inner(target);
+            if (!inner) {
+                script.errors.push_back({number, file, code, "cannot read '" + target.string() + "'"});
+                continue;
+            }
+            std::string name = file.empty() ? (*words)[1] : (std::filesystem::path(file).parent_path() / (*words)[1]).string();
+            open.push_back(canonical);
+            parseInto(script, inner, target.parent_path(), name, open);
+            open.pop_back();
+            continue;
+        }
         try {
             Command c = parseCommand(*words);
             c.line = number;
+            c.file = file;
             c.source = code;
             script.commands.push_back(std::move(c));
         } catch (const Bad& b) {
-            script.errors.push_back({number, code, b.message});
+            script.errors.push_back({number, file, code, b.message});
         }
     }
+}
+
+}  // namespace
+
+Script parseScript(std::istream& in, const std::filesystem::path& dir) {
+    Script script;
+    std::vector<std::filesystem::path> open;
+    parseInto(script, in, dir.empty() ? std::filesystem::path(".") : dir, "", open);
     return script;
 }
 
-Script parseScript(const std::string& text) {
+Script parseScript(const std::string& text, const std::filesystem::path& dir) {
     std::istringstream in(text);
-    return parseScript(in);
+    return parseScript(in, dir);
 }
 
 }  // namespace play

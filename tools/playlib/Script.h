@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ struct Command {
     };
     Kind kind = Kind::Start;
     int line = 0;
+    std::string file;    // the included file it stands in, as its include names it; "" for the script itself
     std::string source;  // the line as written, without its comment
     Path path;
     bool hasPath = false;
@@ -60,15 +62,21 @@ struct Command {
 
 struct ScriptError {
     int line = 0;
+    std::string file;  // as in Command
     std::string source, message;
 };
+
+// "12", or "road.play:12" for a line of an included file.
+std::string placeOf(int line, const std::string& file);
 
 struct Script {
     std::vector<Command> commands;
     std::vector<ScriptError> errors;
 };
 
-Script parseScript(std::istream& in);
-Script parseScript(const std::string& text);
+// `include FILE` lines are replaced by FILE's commands; FILE is read relative
+// to `dir`, the folder of the script that names it.
+Script parseScript(std::istream& in, const std::filesystem::path& dir = {});
+Script parseScript(const std::string& text, const std::filesystem::path& dir = {});
 
 }  // namespace play

@@ -32,7 +32,7 @@ Point middle(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 Rect ownStageBounds(const DisplayObject& o) {
     Rect own = o.ownBounds();
     if (own.empty()) return {};
-    return o.concatenatedMatrix().applyBounds(own);
+    return o.concatenatedTransform().applyBounds(own);
 }
 
 // The step that reaches child `index` of `parent`: its name when that name finds it, else #index.

@@ -53,6 +53,7 @@ void RewardAnimation::removeAnimation() {
         clip_->setVisible(false);
         clip_->removeEventListener(runtime::Event::ENTER_FRAME, this, &RewardAnimation::rotateStar);
     }
+    if (auto fn = std::move(onHidden)) fn();
 }
 
 }  // namespace quorvel::rooms

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "runtime/MovieClip.h"
@@ -13,7 +14,14 @@ public:
     // also move the picture to y 0 on its way out.
     static std::shared_ptr<RewardAnimation> play(runtime::MovieClip& clip, runtime::DisplayObject& picture,
                                                  double pictureScale, bool pictureToY0 = false);
+    // Rooms 1 to 4 grow the picture to scale 1, the others to 0.8; rooms 1 to 3
+    // also move it to y 0 on its way out.
+    static std::shared_ptr<RewardAnimation> forRoom(int roomId, runtime::MovieClip& clip, runtime::DisplayObject& picture) {
+        return play(clip, picture, roomId <= 4 ? 1 : 0.8, roomId <= 3);
+    }
     bool running() const { return running_; }
+    // Runs once the clip has been hidden at the end.
+    std::function<void()> onHidden;
 
 private:
     void rotateStar(runtime::Event* e);

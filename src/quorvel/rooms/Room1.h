@@ -1,7 +1,5 @@
 #pragma once
-#include <memory>
-
-#include "quorvel/Room.h"
+#include "quorvel/rooms/Scene.h"
 
 namespace quorvel::ui {
 class IntroScreen;
@@ -10,28 +8,28 @@ class IntroScreen;
 namespace quorvel::rooms {
 
 // The London club: the first heist, which carries the tutorial.
-class Room1 : public Room {
+class Room1 : public Scene<Room1> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.Room1";
     Room1();
-    ~Room1() override;
 
-    static Room1* _instance;
     // Help is refused in this room until a pass through the tutorial has ended.
     static bool disableHelp;
-
     bool keyTaken = false;
-    std::shared_ptr<runtime::MovieClip> carpet, lupa1, drawer2_open, drawer1_open, table_open, door_open;
 
-    void init() override;
-    void itemClicked(runtime::Event* e) override;
+    Clip carpet{this, "carpet"}, lupa1{this, "lupa1"}, drawer2_open{this, "drawer2_open"},
+        drawer1_open{this, "drawer1_open"}, table_open{this, "table_open"}, door_open{this, "door_open"};
+
     void goBack(runtime::Event* e = nullptr) override;
-    void onZoomClick(runtime::Event* e);
-
+    void onZoomClick();
     // Reports a tutorial action; it counts only when the tutorial waits at `count`.
     void tutorialAction(int count);
     // The narrator panel of the current game, if any.
     static ui::IntroScreen* intro();
     static void resetStatics();
+
+protected:
+    void startState() override;
 
 private:
     void beginTutorial();

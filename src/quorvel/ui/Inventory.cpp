@@ -79,6 +79,10 @@ void Inventory::setUp(Event*) {
     defineCombination("Room13Tool", "Room13Lense", {"Room13Tool_lense"});
 }
 
+void Inventory::removeType(const std::string& type) {
+    if (_instance) _instance->removeItemOfType(type);
+}
+
 void Inventory::defineCombination(const std::string& a, const std::string& b, const std::vector<std::string>& results) {
     combinations[a][b] = results;
     combinations[b][a] = results;

@@ -35,6 +35,10 @@ public:
 
     static void addItem(const std::string& type, int x = 0, int y = 0, bool selectAtOnce = false);
     static std::string getSelectedType();
+    // An item use's test: the selected item is of that type.
+    static bool isSelected(const std::string& type) { return getSelectedType() == type; }
+    // removeItemOfType on the inventory there is.
+    static void removeType(const std::string& type);
     static int findFirstFreeSlot();
     static void addSpecialSlot(int y);
     static void deselectItem();

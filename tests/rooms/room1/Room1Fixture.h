@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/GameFixture.h"
+#include "game/RoomFixture.h"
 #include "quorvel/rooms/Room1.h"
 #include "quorvel/rooms/room1/CloseupRoom1_1.h"
 #include "quorvel/rooms/room1/CloseupRoom1_2.h"
@@ -18,8 +18,8 @@ namespace fixture {
 
 // Room 1 entered as a chapter choice does, with helpers that press through the
 // stage's hit testing.
-struct Room1Run : GameRun {
-    explicit Room1Run(backend::HeadlessOptions opts = {}) : GameRun(opts) { enter(1); }
+struct Room1Run : RoomRun {
+    explicit Room1Run(backend::HeadlessOptions opts = {}) : RoomRun(1, 0, opts) {}
 
     quorvel::rooms::Room1& room1() { return *quorvel::rooms::Room1::_instance; }
     quorvel::ui::IntroScreen& intro() { return *main->game->intro; }
@@ -28,44 +28,11 @@ struct Room1Run : GameRun {
     quorvel::rooms::room1::CloseupRoom1_3& table() { return closeup<quorvel::rooms::room1::CloseupRoom1_3>(3); }
     quorvel::rooms::room1::CloseupRoom1_4& door() { return closeup<quorvel::rooms::room1::CloseupRoom1_4>(4); }
     quorvel::rooms::room1::CloseupRoom1_5& locks() { return closeup<quorvel::rooms::room1::CloseupRoom1_5>(5); }
-    template <class T>
-    T& closeup(int k) {
-        return dynamic_cast<T&>(*room1().closeups.at(k - 1));
-    }
-    runtime::DisplayObject& hotSpot(int k) { return *room1().child("closeup_btn_" + std::to_string(k)); }
 
-    void pressAt(double x, double y) {
-        h().down(x, y);
-        h().up(x, y);
-    }
-    // Presses obj at a point the stage's hit testing gives to it (or to one of its
-    // children); false when every point of it is covered.
-    bool tap(runtime::DisplayObject& obj) {
-        auto* stage = &h().stage();
-        auto b = obj.getBounds(nullptr);
-        auto reaches = [&](double x, double y) {
-            for (auto* o = stage->hitTest(x, y); o; o = o->parent())
-                if (o == &obj) return true;
-            return false;
-        };
-        double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
-        if (reaches(cx, cy)) return pressAt(cx, cy), true;
-        for (int i = 1; i < 12; ++i)
-            for (int j = 1; j < 12; ++j) {
-                double x = b.x + b.width * i / 12, y = b.y + b.height * j / 12;
-                if (reaches(x, y)) return pressAt(x, y), true;
-            }
-        return false;
-    }
     // Presses where the tutorial's pointer points (its tip).
     void pressPointer() {
         auto p = intro().selector->localToGlobal({0, 0});
         pressAt(p.x, p.y);
-    }
-    quorvel::ui::InventoryItem* item(const std::string& type) {
-        for (auto& it : quorvel::ui::Inventory::items)
-            if (it && it->type == type) return it.get();
-        return nullptr;
     }
     // Taps an inventory item once its fly-in has ended.
     bool select(const std::string& type) {
@@ -73,13 +40,6 @@ struct Room1Run : GameRun {
         auto* it = item(type);
         return it && tap(*it);
     }
-    bool played(const std::string& name, size_t since) {
-        auto& plays = h().sound().plays();
-        for (size_t i = since; i < plays.size(); ++i)
-            if (plays[i].name == name) return true;
-        return false;
-    }
-    size_t playsNow() { return h().sound().plays().size(); }
 
     // The tutorial's opening played as a player does: both taps on the panel, the
     // rug's hot spot, the rug, lens piece 1 and the back arrow. Ends at stage 5.

@@ -118,9 +118,9 @@ TEST(Room1Playthrough, FromTheChapterChoiceThroughTheTutorialIntoRoomTwo) {
     run.h().seconds(1.1);
 
     ASSERT_TRUE(run.open(4));
-    size_t mark = run.playsNow();
+    size_t mark = run.mark();
     ASSERT_TRUE(run.tap(*run.door().door_open));
-    EXPECT_TRUE(run.played("Success", mark));
+    EXPECT_TRUE(run.playedSince(mark, "Success"));
     EXPECT_TRUE(Inventory::enabled);
     EXPECT_EQ(run.main->gameInfo()["curChapter"], 1);
     auto saved = runtime::Runtime::get().store().readFile(run.main->saveKey());

@@ -48,9 +48,9 @@ TEST(Room1, TheRugHidesLensPieceOne) {
     Room1Play run;
     run.open(1);
     EXPECT_FALSE(run.tap(*run.rug().lupa)) << "the piece lies under the rug";
-    size_t mark = run.playsNow();
+    size_t mark = run.mark();
     ASSERT_TRUE(run.tap(*run.rug().carpet));
-    EXPECT_TRUE(run.played("Fabric", mark));
+    EXPECT_TRUE(run.playedSince(mark, "Fabric"));
     EXPECT_FALSE(run.rug().carpet->visible());
     EXPECT_FALSE(run.room1().carpet->visible());
     ASSERT_TRUE(run.tap(*run.rug().lupa));
@@ -63,9 +63,9 @@ TEST(Room1, DrawerTwoOpensFreelyDrawerOneOnlyWithTheKey) {
     Room1Play run;
     run.open(2);
     auto& c = run.drawers();
-    size_t mark = run.playsNow();
+    size_t mark = run.mark();
     ASSERT_TRUE(run.tap(*c.btn_drawer));
-    EXPECT_TRUE(run.played("Unlock", mark));
+    EXPECT_TRUE(run.playedSince(mark, "Unlock"));
     EXPECT_TRUE(c.drawer2_open->visible());
     EXPECT_TRUE(run.room1().drawer2_open->visible());
     EXPECT_FALSE(c.btn_drawer->visible()) << "drawer 1 waits until lens piece 3 is taken";
@@ -80,9 +80,9 @@ TEST(Room1, DrawerTwoOpensFreelyDrawerOneOnlyWithTheKey) {
         EXPECT_FALSE(c.drawer1_open->visible()) << selected;
     }
     run.giveAndSelect("ItemKeyRoom1");
-    mark = run.playsNow();
+    mark = run.mark();
     ASSERT_TRUE(run.tap(*c.btn_drawer));
-    EXPECT_TRUE(run.played("Unlock", mark));
+    EXPECT_TRUE(run.playedSince(mark, "Unlock"));
     EXPECT_EQ(run.item("ItemKeyRoom1"), nullptr);
     EXPECT_TRUE(c.drawer1_open->visible());
     EXPECT_TRUE(run.room1().drawer1_open->visible());
@@ -99,10 +99,10 @@ TEST(Room1, TheTableShowsTheCodeOnlyThroughTheWholeGlass) {
         Room1Play run;
         if (*k.selected) run.giveAndSelect(k.selected);
         run.open(3);
-        size_t mark = run.playsNow();
+        size_t mark = run.mark();
         ASSERT_TRUE(run.tap(*run.table().btn_table));
         EXPECT_EQ(run.table().hint_closeup->visible(), k.hint) << k.selected;
-        EXPECT_EQ(run.played("WhooshShort", mark), k.hint) << k.selected;
+        EXPECT_EQ(run.playedSince(mark, "WhooshShort"), k.hint) << k.selected;
         if (*k.selected) {
             EXPECT_NE(run.item(k.selected), nullptr) << "the glass is not used up at the table";
         }
@@ -127,9 +127,9 @@ TEST(Room1, WheelsStepOnAndWrapEachOnItsOwn) {
         run.showBothCodePanels();
         auto& l = run.locks();
         std::vector<runtime::TextField*> wheels = {l.code1n1.get(), l.code1n2.get(), l.code2n1.get(), l.code2n2.get()};
-        size_t mark = run.playsNow();
+        size_t mark = run.mark();
         for (int i = 0; i < k.presses; ++i) ASSERT_TRUE(run.tap(*wheels[k.wheel]));
-        EXPECT_TRUE(run.played("Click", mark));
+        EXPECT_TRUE(run.playedSince(mark, "Click"));
         for (int w = 0; w < 4; ++w) EXPECT_EQ(wheels[w]->text(), k.digits[w]) << "wheel " << w << " after " << k.presses;
     }
 }
@@ -149,10 +149,10 @@ TEST(Room1, LocksOpenOnThePressThatCompletesTheCode) {
         ASSERT_FALSE(l.unlocked) << "last wheel " << last;
         EXPECT_FALSE(run.tap(*l.key)) << "the key lies under its cover";
 
-        size_t mark = run.playsNow();
+        size_t mark = run.mark();
         ASSERT_TRUE(run.tap(*wheels[last]));
         ASSERT_TRUE(l.unlocked) << "last wheel " << last;
-        EXPECT_TRUE(run.played("Unlock", mark));
+        EXPECT_TRUE(run.playedSince(mark, "Unlock"));
         for (auto* hidden : {l.code1.get(), l.code2.get(), l.lock1.get(), l.lock2.get(), l.closed.get(),
                              l.code1_start.get(), l.code2_start.get()})
             EXPECT_FALSE(hidden->visible()) << hidden->name();
@@ -220,9 +220,9 @@ TEST(Room1, TheSpecialSlotGoesOverTheSlotThatTakesTheCigars) {
         run.tap(*run.drawers().btn_drawer);
         Inventory::_instance->clearAll();
         for (int i = 0; i < k.freeSlot; ++i) Inventory::addItem("ItemLupa1Room1");
-        size_t mark = run.playsNow();
+        size_t mark = run.mark();
         ASSERT_TRUE(run.tap(*run.drawers().cigarrets));
-        EXPECT_TRUE(run.played("succ", mark));
+        EXPECT_TRUE(run.playedSince(mark, "succ"));
         EXPECT_EQ(Inventory::items[k.freeSlot] ? Inventory::items[k.freeSlot]->type : "", "objRoom1");
         EXPECT_EQ(Inventory::_instance->bgSpecial->y(), k.y) << "first free slot " << k.freeSlot;
         EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
@@ -265,10 +265,10 @@ TEST(Room1, BackClosesTheInnerViewsFirst) {
         auto& view = dynamic_cast<runtime::Container&>(*run.room1().closeups[k.openCloseup - 1]);
         ASSERT_EQ(view.parent(), &run.room1()) << k.what;
         for (size_t i = 0; i < k.afterBack.size(); ++i) {
-            size_t mark = run.playsNow();
+            size_t mark = run.mark();
             ASSERT_TRUE(Main::backBtn) << k.what;
             ASSERT_TRUE(run.tap(*Main::backBtn)) << k.what;
-            EXPECT_TRUE(run.played("Click", mark));
+            EXPECT_TRUE(run.playedSince(mark, "Click"));
             for (auto& name : k.afterBack[i].first)
                 EXPECT_FALSE(view.child(name)->visible()) << k.what << ", back " << i + 1 << ": " << name;
             bool open = k.afterBack[i].second;

@@ -1,18 +1,24 @@
 #pragma once
 #include <memory>
 
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Closeup.h"
+
+namespace quorvel::rooms {
+class Room1;
+}  // namespace quorvel::rooms
 
 namespace quorvel::rooms::room1 {
 
 // The rug, with the first lens piece under it.
-class CloseupRoom1_1 : public runtime::MovieClip {
+class CloseupRoom1_1 : public Closeup<CloseupRoom1_1, Room1> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room1::CloseupRoom1_1";
     CloseupRoom1_1();
-    std::shared_ptr<runtime::MovieClip> carpet, lupa;
 
-    void onCarpetClick(runtime::Event* e);
-    void onLupaClick(runtime::Event* e);
+    Clip carpet{this, "carpet"}, lupa{this, "lupa"};
+
+    void onCarpetClick();
+    void onLupaClick();
 };
 
 }  // namespace quorvel::rooms::room1

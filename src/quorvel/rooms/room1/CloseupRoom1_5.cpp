@@ -2,32 +2,13 @@
 
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room1.h"
-#include "quorvel/ui/Inventory.h"
-#include "runtime/Library.h"
+#include "quorvel/rooms/DigitWheel.h"
 
 namespace quorvel::rooms::room1 {
 
-RUNTIME_REGISTER_CLASS("quorvel.rooms.room1::CloseupRoom1_5", CloseupRoom1_5);
-
-using runtime::MouseEvent;
-using runtime::MovieClip;
 using runtime::TextField;
 
-CloseupRoom1_5::CloseupRoom1_5() : MovieClip("quorvel.rooms.room1::CloseupRoom1_5") {
-    lock1 = child<MovieClip>("lock1");
-    lock2 = child<MovieClip>("lock2");
-    code1 = child<MovieClip>("code1");
-    code2 = child<MovieClip>("code2");
-    closed = child<MovieClip>("closed");
-    key = child<MovieClip>("key");
-    code1_start = child<MovieClip>("code1_start");
-    code2_start = child<MovieClip>("code2_start");
-    code1_end = child<MovieClip>("code1_end");
-    code2_end = child<MovieClip>("code2_end");
-    code1n1 = code1->child<TextField>("group.n1");
-    code1n2 = code1->child<TextField>("group.n2");
-    code2n1 = code2->child<TextField>("group.n1");
-    code2n2 = code2->child<TextField>("group.n2");
+CloseupRoom1_5::CloseupRoom1_5() {
     exposeBool("unlocked", &unlocked);
 
     code1->setVisible(false);
@@ -36,25 +17,19 @@ CloseupRoom1_5::CloseupRoom1_5() : MovieClip("quorvel.rooms.room1::CloseupRoom1_
     code2_end->setVisible(false);
     // under the cover until both locks open
     key->setMouseEnabled(false);
-    lock1->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom1_5::onLock1Click);
-    lock2->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom1_5::onLock2Click);
+    onPress(lock1, &CloseupRoom1_5::onLock1Click);
+    onPress(lock2, &CloseupRoom1_5::onLock2Click);
     for (auto* wheel : {code1n1.get(), code1n2.get(), code2n1.get(), code2n2.get()})
-        wheel->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom1_5::onWheelClick);
-    key->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom1_5::onKeyClick);
+        onPress(wheel, &CloseupRoom1_5::onWheelClick);
+    onPress(key, &CloseupRoom1_5::onKeyClick);
 }
 
-std::string CloseupRoom1_5::nextDigit(const std::string& digit) {
-    // anything but a single digit counts as 0
-    int d = digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9' ? digit[0] - '0' : 0;
-    return std::to_string((d + 1) % 10);
-}
-
-void CloseupRoom1_5::onLock1Click(runtime::Event*) {
+void CloseupRoom1_5::onLock1Click() {
     FXSounds::doPlay("Click");
     code1->setVisible(true);
 }
 
-void CloseupRoom1_5::onLock2Click(runtime::Event*) {
+void CloseupRoom1_5::onLock2Click() {
     FXSounds::doPlay("Click");
     code2->setVisible(true);
 }
@@ -63,7 +38,7 @@ void CloseupRoom1_5::onWheelClick(runtime::Event* e) {
     auto* wheel = e ? dynamic_cast<TextField*>(e->currentTarget) : nullptr;
     if (!wheel || unlocked) return;
     FXSounds::doPlay("Click");
-    wheel->setText(nextDigit(wheel->text()));
+    DigitWheel::turn(*wheel);
     testCode();
 }
 
@@ -77,14 +52,14 @@ void CloseupRoom1_5::testCode() {
     code2_end->setVisible(true);
     key->setVisible(true);
     FXSounds::doPlay("Unlock");
-    Room1::_instance->table_open->setVisible(true);
-    if (ui::Inventory::_instance) ui::Inventory::_instance->removeItemOfType("ItemLupaCompleteRoom1");
+    scene().table_open->setVisible(true);
+    ui::Inventory::removeType("ItemLupaCompleteRoom1");
     key->setMouseEnabled(true);
 }
 
-void CloseupRoom1_5::onKeyClick(runtime::Event*) {
-    Room1::_instance->tutorialAction(6);
-    Room1::_instance->keyTaken = true;
+void CloseupRoom1_5::onKeyClick() {
+    scene().tutorialAction(6);
+    scene().keyTaken = true;
     key->setVisible(false);
     ui::Inventory::addItem("ItemKeyRoom1", 555, 270);
 }

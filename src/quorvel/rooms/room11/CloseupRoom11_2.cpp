@@ -1,67 +1,53 @@
 #include "quorvel/rooms/room11/CloseupRoom11_2.h"
 
+#include <utility>
+
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room11.h"
-#include "quorvel/ui/Inventory.h"
-#include "runtime/Library.h"
 
 namespace quorvel::rooms::room11 {
 
-RUNTIME_REGISTER_CLASS("quorvel.rooms.room11::CloseupRoom11_2", CloseupRoom11_2);
-
-using runtime::Event;
-using runtime::MouseEvent;
 using ui::Inventory;
 
-CloseupRoom11_2::CloseupRoom11_2() : runtime::MovieClip("quorvel.rooms.room11::CloseupRoom11_2") {
-    Hose_btn = child("Hose_btn");
-    Bucket_btn = child("Bucket_btn");
-    hose = child<runtime::MovieClip>("hose");
-    bucket_empty = child<runtime::MovieClip>("bucket_empty");
-    bucket_full = child<runtime::MovieClip>("bucket_full");
+CloseupRoom11_2::CloseupRoom11_2() {
     hose->setVisible(false);
     bucket_empty->setVisible(false);
     bucket_full->setVisible(false);
-    Hose_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::showHose);
-    Bucket_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::showBucket);
+    onPress(Hose_btn, &CloseupRoom11_2::showHose);
+    onPress(Bucket_btn, &CloseupRoom11_2::showBucket);
 }
 
-void CloseupRoom11_2::showHose(Event*) {
-    if (hoseFixed_ || Inventory::getSelectedType() != "Room8Hose") return;
+void CloseupRoom11_2::showHose() {
+    if (hoseFixed_ || !Inventory::isSelected("Room8Hose")) return;
     hoseFixed_ = true;
-    Hose_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::showHose);
+    offPress(Hose_btn, &CloseupRoom11_2::showHose);
     hose->setVisible(true);
-    if (Room11::_instance) Room11::_instance->hose_on->setVisible(true);
+    scene().hose_on->setVisible(true);
     FXSounds::doPlay("Film");
-    if (Inventory::_instance) Inventory::_instance->removeItemOfType("Room8Hose");
+    Inventory::removeType("Room8Hose");
 }
 
-void CloseupRoom11_2::showBucket(Event*) {
+void CloseupRoom11_2::showBucket() {
     // the stand is useless until the hose reaches it
-    if (!hoseFixed_ || Inventory::getSelectedType() != "Room8BcktEmpety2") return;
+    if (!hoseFixed_ || !Inventory::isSelected("Room8BcktEmpety2")) return;
     bucket_empty->setVisible(true);
-    if (Room11::_instance) Room11::_instance->bucket_acid->setVisible(true);
+    scene().bucket_acid->setVisible(true);
     FXSounds::doPlay("Insert");
-    if (Inventory::_instance) Inventory::_instance->removeItemOfType("Room8BcktEmpety2");
-    Bucket_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::showBucket);
-    Bucket_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::fillBucket);
+    Inventory::removeType("Room8BcktEmpety2");
+    offPress(Bucket_btn, &CloseupRoom11_2::showBucket);
+    onPress(Bucket_btn, &CloseupRoom11_2::fillBucket);
 }
 
-void CloseupRoom11_2::fillBucket(Event*) {
+void CloseupRoom11_2::fillBucket() {
     bucket_full->setVisible(true);
     FXSounds::doPlay("Water");
-    Bucket_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::fillBucket);
-    Bucket_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::collectBucket);
+    offPress(Bucket_btn, &CloseupRoom11_2::fillBucket);
+    onPress(Bucket_btn, &CloseupRoom11_2::collectBucket);
 }
 
-void CloseupRoom11_2::collectBucket(Event*) {
-    if (bucketTaken_) return;
-    bucketTaken_ = true;
-    Bucket_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_2::collectBucket);
-    bucket_full->setVisible(false);
-    bucket_empty->setVisible(false);
-    if (Room11::_instance) Room11::_instance->bucket_acid->setVisible(false);
-    Inventory::addItem("Room8BcktGreen", 512, 440);
+void CloseupRoom11_2::collectBucket() {
+    if (!pickUp(*bucket_full, "Room8BcktGreen", 512, 440, {bucket_empty.get(), scene().bucket_acid.get()})) return;
+    offPress(Bucket_btn, &CloseupRoom11_2::collectBucket);
 }
 
 }  // namespace quorvel::rooms::room11

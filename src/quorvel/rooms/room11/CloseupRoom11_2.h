@@ -1,25 +1,28 @@
 #pragma once
-#include <memory>
+#include "quorvel/rooms/Closeup.h"
 
-#include "runtime/MovieClip.h"
+namespace quorvel::rooms {
+class Room11;
+}
 
 namespace quorvel::rooms::room11 {
 
 // The hose socket and the bucket stand where the acid bucket is filled.
-class CloseupRoom11_2 : public runtime::MovieClip {
+class CloseupRoom11_2 : public Closeup<CloseupRoom11_2, Room11> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room11::CloseupRoom11_2";
     CloseupRoom11_2();
 
-    std::shared_ptr<runtime::DisplayObject> Hose_btn, Bucket_btn;
-    std::shared_ptr<runtime::MovieClip> hose, bucket_empty, bucket_full;
+    Spot Hose_btn{this, "Hose_btn"}, Bucket_btn{this, "Bucket_btn"};
+    Clip hose{this, "hose"}, bucket_empty{this, "bucket_empty"}, bucket_full{this, "bucket_full"};
 
-    void showHose(runtime::Event* e);
-    void showBucket(runtime::Event* e);
-    void fillBucket(runtime::Event* e);
-    void collectBucket(runtime::Event* e);
+    void showHose();
+    void showBucket();
+    void fillBucket();
+    void collectBucket();
 
 private:
-    bool hoseFixed_ = false, bucketTaken_ = false;
+    bool hoseFixed_ = false;
 };
 
 }  // namespace quorvel::rooms::room11

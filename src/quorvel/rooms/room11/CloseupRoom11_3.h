@@ -1,24 +1,23 @@
 #pragma once
-#include <memory>
+#include "quorvel/rooms/Closeup.h"
 
-#include "runtime/MovieClip.h"
+namespace quorvel::rooms {
+class Room11;
+}
 
 namespace quorvel::rooms::room11 {
 
 // The junk pile: a crowbar and two empty buckets to take.
-class CloseupRoom11_3 : public runtime::MovieClip {
+class CloseupRoom11_3 : public Closeup<CloseupRoom11_3, Room11> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room11::CloseupRoom11_3";
     CloseupRoom11_3();
 
-    std::shared_ptr<runtime::MovieClip> crawbar, bucket_water, bucket_acid;
+    Clip crawbar{this, "crawbar"}, bucket_water{this, "bucket_water"}, bucket_acid{this, "bucket_acid"};
 
-    void collectCrawbar(runtime::Event* e);
-    void collectBucketWater(runtime::Event* e);
-    void collectBucketAcid(runtime::Event* e);
-
-private:
-    // Hides the clip and lets its item fly in from where it lay; false when already taken.
-    bool take(runtime::MovieClip& clip, const std::string& type);
+    void collectCrawbar() { pickUp(*crawbar, "Room8Crawbar"); }
+    void collectBucketWater();
+    void collectBucketAcid() { pickUp(*bucket_acid, "Room8BcktEmpety2"); }
 };
 
 }  // namespace quorvel::rooms::room11

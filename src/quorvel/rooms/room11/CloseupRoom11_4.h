@@ -1,18 +1,21 @@
 #pragma once
-#include <memory>
+#include "quorvel/rooms/Closeup.h"
 
-#include "runtime/MovieClip.h"
+namespace quorvel::rooms {
+class Room11;
+}
 
 namespace quorvel::rooms::room11 {
 
 // The water tap that fills the empty water bucket.
-class CloseupRoom11_4 : public runtime::MovieClip {
+class CloseupRoom11_4 : public Closeup<CloseupRoom11_4, Room11> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room11::CloseupRoom11_4";
     CloseupRoom11_4();
 
-    std::shared_ptr<runtime::DisplayObject> water_btn;
+    Spot water_btn{this, "water_btn"};
 
-    void fillBucket(runtime::Event* e);
+    void fillBucket();
 
 private:
     bool filled_ = false;

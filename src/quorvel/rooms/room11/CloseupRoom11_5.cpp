@@ -2,28 +2,13 @@
 
 #include "quorvel/rooms/Room11.h"
 #include "quorvel/rooms/room11/CloseupRoom11_1.h"
-#include "quorvel/ui/Inventory.h"
-#include "runtime/Library.h"
 
 namespace quorvel::rooms::room11 {
 
-RUNTIME_REGISTER_CLASS("quorvel.rooms.room11::CloseupRoom11_5", CloseupRoom11_5);
+CloseupRoom11_5::CloseupRoom11_5() { onPress(exit_btn, &CloseupRoom11_5::onDorrClick); }
 
-using runtime::MouseEvent;
-
-CloseupRoom11_5::CloseupRoom11_5() : runtime::MovieClip("quorvel.rooms.room11::CloseupRoom11_5") {
-    exit_btn = child("exit_btn");
-    door_closed = child<runtime::MovieClip>("door_closed");
-    exit_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom11_5::onDorrClick);
-}
-
-void CloseupRoom11_5::onDorrClick(runtime::Event*) {
-    auto* scene = Room11::_instance;
-    if (!scene || scene->closeups.empty() || scene->roomState == "over") return;
-    auto* panel = dynamic_cast<CloseupRoom11_1*>(scene->closeups[0].get());
-    if (!panel || !panel->room11Complete) return;
-    scene->roomReady(false);
-    ui::Inventory::enabled = true;
+void CloseupRoom11_5::onDorrClick() {
+    if (scene().closeup<CloseupRoom11_1>(1).room11Complete) scene().exitRoom();
 }
 
 }  // namespace quorvel::rooms::room11

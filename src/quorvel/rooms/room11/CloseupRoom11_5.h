@@ -1,19 +1,22 @@
 #pragma once
-#include <memory>
+#include "quorvel/rooms/Closeup.h"
 
-#include "runtime/MovieClip.h"
+namespace quorvel::rooms {
+class Room11;
+}
 
 namespace quorvel::rooms::room11 {
 
 // The exit door; it opens once the life form is taken.
-class CloseupRoom11_5 : public runtime::MovieClip {
+class CloseupRoom11_5 : public Closeup<CloseupRoom11_5, Room11> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room11::CloseupRoom11_5";
     CloseupRoom11_5();
 
-    std::shared_ptr<runtime::DisplayObject> exit_btn;
-    std::shared_ptr<runtime::MovieClip> door_closed;
+    Spot exit_btn{this, "exit_btn"};
+    Clip door_closed{this, "door_closed"};
 
-    void onDorrClick(runtime::Event* e);
+    void onDorrClick();
 };
 
 }  // namespace quorvel::rooms::room11

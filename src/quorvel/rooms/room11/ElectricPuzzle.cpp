@@ -10,17 +10,11 @@ namespace quorvel::rooms::room11 {
 
 using runtime::MouseEvent;
 
-ElectricPuzzle::ElectricPuzzle(CloseupRoom11_1* owner)
-    : runtime::MovieClip("quorvel.rooms.room11::ElectricPuzzle"), main(owner) {
-    for (int k = 1; k <= COUNT; ++k) {
-        std::string n = std::to_string(k);
-        buttons[k - 1] = child("b" + n);
-        lamps[k - 1] = child<runtime::MovieClip>("l" + n);
-        onLights[k - 1] = child<runtime::MovieClip>("on" + n);
-        offLights[k - 1] = child<runtime::MovieClip>("off" + n);
-        lamps[k - 1]->setVisible(false);
-        onLights[k - 1]->setVisible(false);
-        buttons[k - 1]->addEventListener(MouseEvent::CLICK, this, &ElectricPuzzle::onBtnClick);
+ElectricPuzzle::ElectricPuzzle(CloseupRoom11_1* owner) : Overlay(owner) {
+    for (int i = 0; i < COUNT; ++i) {
+        lamps[i]->setVisible(false);
+        onLights[i]->setVisible(false);
+        onClick(buttons[i], &ElectricPuzzle::onBtnClick);
     }
 }
 
@@ -53,7 +47,7 @@ void ElectricPuzzle::onBtnClick(runtime::Event* e) {
         offLights[i]->setVisible(!lamps[i]->visible());
     }
     if (!solved()) return;
-    for (auto& b : buttons) b->removeEventListener(MouseEvent::CLICK, this, &ElectricPuzzle::onBtnClick);
+    for (auto& b : buttons) offClick(b, &ElectricPuzzle::onBtnClick);
     FXSounds::doPlay("Sound2");
     runtime::Tween::delayedCall(0.8, [this] { if (main) main->puzzleReady(); }, this);
 }

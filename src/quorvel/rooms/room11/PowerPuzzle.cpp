@@ -9,19 +9,11 @@ namespace quorvel::rooms::room11 {
 
 using runtime::MouseEvent;
 
-PowerPuzzle::PowerPuzzle(CloseupRoom11_1* owner)
-    : runtime::MovieClip("quorvel.rooms.room11::PowerPuzzle"), main(owner) {
-    for (int k = 1; k <= VALVES; ++k) {
-        valves[k - 1] = child<runtime::MovieClip>("k" + std::to_string(k));
-        valves[k - 1]->setVisible(true);
-        valves[k - 1]->addEventListener(MouseEvent::MOUSE_DOWN, this, &PowerPuzzle::onValveClick);
+PowerPuzzle::PowerPuzzle(CloseupRoom11_1* owner) : Overlay(owner) {
+    for (auto& valve : valves) {
+        valve->setVisible(true);
+        onPress(valve, &PowerPuzzle::onValveClick);
     }
-    pieces = child<runtime::MovieClip>("pieces");
-    for (int i = 1; i <= PIECES; ++i) {
-        inner[i - 1] = pieces->child<runtime::MovieClip>("inner" + std::to_string(i));
-        outer[i - 1] = pieces->child<runtime::MovieClip>("outer" + std::to_string(i));
-    }
-    red = child<runtime::MovieClip>("red");
     red->setVisible(true);
     startColors = {innerColors(), outerColors()};
     exposeBool("puzzleActive", &puzzleActive);

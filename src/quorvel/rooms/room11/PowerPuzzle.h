@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Overlay.h"
 #include "runtime/Tween.h"
+
+namespace quorvel::rooms {
+class Room11;
+}
 
 namespace quorvel::rooms::room11 {
 
@@ -12,22 +16,22 @@ class CloseupRoom11_1;
 
 // Six valves that move the colours of a two-ring lock; the cage opens when every
 // inner piece has the colour of the outer piece beside it.
-class PowerPuzzle : public runtime::MovieClip {
+class PowerPuzzle : public Overlay<PowerPuzzle, Room11, CloseupRoom11_1> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room11::PowerPuzzle";
     explicit PowerPuzzle(CloseupRoom11_1* owner);
 
     static constexpr int VALVES = 6;
     static constexpr int PIECES = 6;
     using Ring = std::array<uint32_t, PIECES>;  // RGB of pieces 1..6
 
-    CloseupRoom11_1* main;
     bool puzzleActive = false;
     // the colours the art gives the inner and the outer ring
     std::array<Ring, 2> startColors{};
 
-    std::array<std::shared_ptr<runtime::MovieClip>, VALVES> valves;  // k1 .. k6
-    std::shared_ptr<runtime::MovieClip> pieces, red;
-    std::array<std::shared_ptr<runtime::MovieClip>, PIECES> inner, outer;
+    Children<runtime::MovieClip, VALVES> valves{this, "k{n}"};
+    Clip pieces{this, "pieces"}, red{this, "red"};
+    Children<runtime::MovieClip, PIECES> inner{this, "pieces.inner{n}"}, outer{this, "pieces.outer{n}"};
 
     void onEmptyPlaceBtnClick();
     void onValveClick(runtime::Event* e);

@@ -12,25 +12,18 @@ using runtime::MouseEvent;
 using runtime::MovieClip;
 using ui::Inventory;
 
-ChemicalPuzzle::ChemicalPuzzle(CloseupRoom20_3* owner) : MovieClip("quorvel.rooms.room20::ChemicalPuzzle"), main(owner) {
+ChemicalPuzzle::ChemicalPuzzle(CloseupRoom20_3* owner) : Overlay(owner) {
     exposeNumber("counter", &counter);
     exposeBool("solved", &solved);
     for (int k = 1; k <= 10; ++k) {
-        auto n = std::to_string(k);
-        bb[k - 1] = child("bb" + n);
-        h[k - 1] = child<MovieClip>("h" + n);
-        m[k - 1] = child<MovieClip>("m" + n);
         h[k - 1]->gotoAndStop(1);
         h[k - 1]->setVisible(k >= 8);
         m[k - 1]->setVisible(false);
-        bb[k - 1]->addEventListener(MouseEvent::MOUSE_DOWN, this, &ChemicalPuzzle::onSocket);
+        onPress(bb[k - 1], &ChemicalPuzzle::onSocket);
     }
-    bottles_btn = child("bottles_btn");
-    bottle1 = child<MovieClip>("bottle1");
-    bottle2 = child<MovieClip>("bottle2");
     bottle1->setVisible(false);
     bottle2->setVisible(false);
-    bottles_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &ChemicalPuzzle::onBottles);
+    onPress(bottles_btn, &ChemicalPuzzle::onBottles);
     addEventListener(Event::ENTER_FRAME, this, &ChemicalPuzzle::onFrame);
 }
 
@@ -43,7 +36,7 @@ int ChemicalPuzzle::lastIndex() const {
 void ChemicalPuzzle::showHose(int k, bool shown) {
     h[k - 1]->setVisible(shown);
     main->h(k).setVisible(shown);
-    Room20::_instance->h(k).setVisible(shown);
+    scene().h(k).setVisible(shown);
 }
 
 void ChemicalPuzzle::hideMarks() {
@@ -51,7 +44,7 @@ void ChemicalPuzzle::hideMarks() {
 }
 
 void ChemicalPuzzle::onFrame(Event*) {
-    if (Inventory::getSelectedType() != "Room20magnifier") hideMarks();
+    if (!Inventory::isSelected("Room20magnifier")) hideMarks();
 }
 
 void ChemicalPuzzle::onSocket(Event* e) {
@@ -64,7 +57,7 @@ void ChemicalPuzzle::pressSocket(int k) {
     std::string selected = Inventory::getSelectedType();
     if (selected == "Room20h3") {
         FXSounds::doPlay("Insert");
-        Inventory::_instance->removeItemOfType("Room20h3");
+        Inventory::removeType("Room20h3");
         for (int s = 1; s <= 10 && counter < 2; ++s)
             if (!holdsHose(s)) {
                 showHose(s, true);
@@ -105,21 +98,21 @@ void ChemicalPuzzle::solvedTest() {
         if (!holdsHose(k)) return;
     solved = true;
     FXSounds::doPlay("Water");
-    Room20::_instance->chemicalsConnected = true;
-    Inventory::_instance->removeItemOfType("Room20magnifier");
+    scene().chemicalsConnected = true;
+    Inventory::removeType("Room20magnifier");
     removeEventListener(Event::ENTER_FRAME, this, &ChemicalPuzzle::onFrame);
 }
 
 void ChemicalPuzzle::onBottles(Event*) {
-    if (Inventory::getSelectedType() != "Room20bottles") return;
+    if (!Inventory::isSelected("Room20bottles")) return;
     FXSounds::doPlay("Insert");
     bottles_btn->setVisible(false);
     bottle1->setVisible(true);
     bottle2->setVisible(true);
     main->bottle1->setVisible(true);
     main->bottle2->setVisible(true);
-    Room20::_instance->bottles_hanging->setVisible(true);
-    Inventory::_instance->removeItemOfType("Room20bottles");
+    scene().bottles_hanging->setVisible(true);
+    Inventory::removeType("Room20bottles");
 }
 
 }  // namespace quorvel::rooms::room20

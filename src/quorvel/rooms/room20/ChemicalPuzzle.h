@@ -3,23 +3,27 @@
 #include <memory>
 #include <string>
 
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Overlay.h"
+
+namespace quorvel::rooms {
+class Room20;
+}
 
 namespace quorvel::rooms::room20 {
 
 class CloseupRoom20_3;
 
 // The row of ten hose sockets: the five hoses must hang on sockets 3 to 7.
-class ChemicalPuzzle : public runtime::MovieClip {
+class ChemicalPuzzle : public Overlay<ChemicalPuzzle, Room20, CloseupRoom20_3> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room20::ChemicalPuzzle";
     explicit ChemicalPuzzle(CloseupRoom20_3* owner);
 
-    CloseupRoom20_3* main;
-    std::array<std::shared_ptr<runtime::DisplayObject>, 10> bb;  // bb1 .. bb10, the sockets' press areas
-    std::array<std::shared_ptr<runtime::MovieClip>, 10> h;       // h1 .. h10: frame 1 plain, 2 selected
-    std::array<std::shared_ptr<runtime::MovieClip>, 10> m;       // m1 .. m10, the magnifier's marks
-    std::shared_ptr<runtime::DisplayObject> bottles_btn;
-    std::shared_ptr<runtime::MovieClip> bottle1, bottle2;
+    Children<runtime::DisplayObject, 10> bb{this, "bb{n}"};  // the sockets' press areas
+    Children<runtime::MovieClip, 10> h{this, "h{n}"};         // frame 1 plain, 2 selected
+    Children<runtime::MovieClip, 10> m{this, "m{n}"};         // the magnifier's marks
+    Spot bottles_btn{this, "bottles_btn"};
+    Clip bottle1{this, "bottle1"}, bottle2{this, "bottle2"};
 
     std::string lastSocket;  // name of the socket button pressed last, "" for none
     int counter = 0;         // hoses the box hose has added

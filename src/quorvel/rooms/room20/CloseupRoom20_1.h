@@ -1,19 +1,25 @@
 #pragma once
 #include <memory>
 
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Closeup.h"
+
+namespace quorvel::rooms {
+class Room20;
+}
 
 namespace quorvel::rooms::room20 {
 
 class UnlockPuzzle;
 
 // The exit door with its lock and the scissors.
-class CloseupRoom20_1 : public runtime::MovieClip {
+class CloseupRoom20_1 : public Closeup<CloseupRoom20_1, Room20> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room20::CloseupRoom20_1";
     CloseupRoom20_1();
 
-    std::shared_ptr<runtime::MovieClip> scissors, door_closed, puzzle_start, puzzle_end;
-    std::shared_ptr<runtime::DisplayObject> unlock_btn;
+    Clip scissors{this, "scissors"}, door_closed{this, "door_closed"}, puzzle_start{this, "puzzle_start"},
+        puzzle_end{this, "puzzle_end"};
+    Spot unlock_btn{this, "unlock_btn"};
     std::shared_ptr<UnlockPuzzle> unlockPzl;
     bool doorOpen = false;
 
@@ -21,8 +27,8 @@ public:
     void unlockPuzzleComplete();
 
 private:
-    void onScissors(runtime::Event* e);
-    void onUnlockBtn(runtime::Event* e);
+    void onScissors();
+    void onUnlockBtn();
 };
 
 }  // namespace quorvel::rooms::room20

@@ -2,38 +2,19 @@
 
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room20.h"
-#include "quorvel/ui/Inventory.h"
-#include "runtime/Library.h"
 
 namespace quorvel::rooms::room20 {
 
-RUNTIME_REGISTER_CLASS("quorvel.rooms.room20::CloseupRoom20_2", CloseupRoom20_2);
-
-using runtime::MouseEvent;
-using runtime::MovieClip;
-
-CloseupRoom20_2::CloseupRoom20_2() : MovieClip("quorvel.rooms.room20::CloseupRoom20_2") {
+CloseupRoom20_2::CloseupRoom20_2() {
     exposeNumber("boxState", &boxState);
     exposeBool("tabletSolved", &tabletSolved);
-    sample_btn = child("sample_btn");
-    sample_bottle = child<MovieClip>("sample_bottle");
-    box_btn = child("box_btn");
-    box_cover = child<MovieClip>("box_cover");
-    hose = child<MovieClip>("hose");
-    tablet_btn = child("tablet_btn");
-    tablet_puzzle = child<MovieClip>("tablet_puzzle");
-    formula = child<MovieClip>("formula");
-    hint = child<MovieClip>("tablet_puzzle.hint");
     tablet_puzzle->setVisible(false);
     formula->setVisible(false);
     hint->setVisible(false);
-    for (int i = 0; i < 16; ++i) {
-        tiles[i] = child<MovieClip>("tablet_puzzle.p" + std::to_string(i + 1));
-        tiles[i]->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_2::onTile);
-    }
-    sample_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_2::onSample);
-    box_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_2::onBox);
-    tablet_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_2::onTablet);
+    for (auto& tile : tiles) onPress(tile, &CloseupRoom20_2::onTile);
+    onPress(sample_btn, &CloseupRoom20_2::onSample);
+    onPress(box_btn, &CloseupRoom20_2::onBox);
+    onPress(tablet_btn, &CloseupRoom20_2::onTablet);
 }
 
 bool CloseupRoom20_2::tileAtGoal(int tile, double a) {
@@ -44,27 +25,20 @@ bool CloseupRoom20_2::tileAtGoal(int tile, double a) {
     return g == 0 ? (a == 90 || a == -90) : a == g;
 }
 
-void CloseupRoom20_2::onSample(runtime::Event*) {
-    sample_btn->removeEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_2::onSample);
-    sample_bottle->setVisible(false);
-    Room20::_instance->sample_bottle->setVisible(false);
-    ui::Inventory::addItem("Room20bottle", 734, 354);
-}
+void CloseupRoom20_2::onSample() { pickUp(*sample_bottle, "Room20bottle", 734, 354, {scene().sample_bottle.get()}); }
 
-void CloseupRoom20_2::onBox(runtime::Event*) {
+void CloseupRoom20_2::onBox() {
     if (boxState == 0) {
         FXSounds::doPlay("MovePainting");
         box_cover->setVisible(false);
-        Room20::_instance->box_cover->setVisible(false);
+        scene().box_cover->setVisible(false);
         boxState = 1;
-    } else if (boxState == 1) {
-        hose->setVisible(false);
+    } else if (boxState == 1 && pickUp(*hose, "Room20h3", 408, 437)) {
         boxState = 2;
-        ui::Inventory::addItem("Room20h3", 408, 437);
     }
 }
 
-void CloseupRoom20_2::onTablet(runtime::Event*) {
+void CloseupRoom20_2::onTablet() {
     FXSounds::doPlay("Click");
     tablet_puzzle->setVisible(true);
 }
@@ -81,7 +55,7 @@ void CloseupRoom20_2::onTile(runtime::Event* e) {
     FXSounds::doPlay("UISCI_FI");
     formula->setVisible(true);
     hint->setVisible(true);
-    Room20::_instance->tablet_hint->setVisible(true);
+    scene().tablet_hint->setVisible(true);
 }
 
 }  // namespace quorvel::rooms::room20

@@ -1,8 +1,11 @@
 #pragma once
-#include <array>
 #include <memory>
 
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Closeup.h"
+
+namespace quorvel::rooms {
+class Room20;
+}
 
 namespace quorvel::rooms::room20 {
 
@@ -10,30 +13,32 @@ class ChemicalPuzzle;
 class InjectorPuzzle;
 
 // The lab bench: the hint pages, the magnifier, the injector and the hose sockets.
-class CloseupRoom20_3 : public runtime::MovieClip {
+class CloseupRoom20_3 : public Closeup<CloseupRoom20_3, Room20> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room20::CloseupRoom20_3";
     CloseupRoom20_3();
 
-    std::shared_ptr<runtime::DisplayObject> hint_btn, magnifier_btn, injector_btn, bottles_btn;
-    std::shared_ptr<runtime::MovieClip> hint_closeup, hint1, hint2, magnifier, bottle1, bottle2, no_bottle, fill,
-        shadow;
+    Spot hint_btn{this, "hint_btn"}, magnifier_btn{this, "magnifier_btn"}, injector_btn{this, "injector_btn"},
+        bottles_btn{this, "bottles_btn"};
+    Clip hint_closeup{this, "hint_closeup"}, hint1{this, "hint1"}, hint2{this, "hint2"}, magnifier{this, "magnifier"},
+        bottle1{this, "bottle1"}, bottle2{this, "bottle2"}, no_bottle{this, "no_bottle"}, fill{this, "fill"},
+        shadow{this, "shadow"};
     // hint_closeup's own pages and page-turn button
-    std::shared_ptr<runtime::MovieClip> bigHint1, bigHint2;
-    std::shared_ptr<runtime::DisplayObject> pageBtn;
-    std::array<std::shared_ptr<runtime::MovieClip>, 10> hoses;  // h1 .. h10
+    Clip bigHint1{this, "hint_closeup.hint1"}, bigHint2{this, "hint_closeup.hint2"};
+    Spot pageBtn{this, "hint_closeup.hint_btn"};
+    Children<runtime::MovieClip, 10> hoses{this, "h{n}"};
     std::shared_ptr<InjectorPuzzle> injPzl;
     std::shared_ptr<ChemicalPuzzle> chemPzl;
-
     int hintToggle = 0;  // 0: the first page on top, 1: the second
 
     runtime::MovieClip& h(int k) { return *hoses.at(k - 1); }
 
 private:
-    void onHintBtn(runtime::Event* e);
-    void onPageTurn(runtime::Event* e);
-    void onMagnifier(runtime::Event* e);
-    void onInjector(runtime::Event* e);
-    void onBottles(runtime::Event* e);
+    void onHintBtn();
+    void onPageTurn();
+    void onMagnifier();
+    void onInjector();
+    void onBottles();
 };
 
 }  // namespace quorvel::rooms::room20

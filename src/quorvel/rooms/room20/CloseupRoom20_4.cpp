@@ -5,16 +5,11 @@
 #include "quorvel/FXSounds.h"
 #include "quorvel/rooms/Room20.h"
 #include "quorvel/ui/Inventory.h"
-#include "runtime/Library.h"
 #include "runtime/Tween.h"
 
 namespace quorvel::rooms::room20 {
 
-RUNTIME_REGISTER_CLASS("quorvel.rooms.room20::CloseupRoom20_4", CloseupRoom20_4);
-
 using runtime::Event;
-using runtime::MouseEvent;
-using runtime::MovieClip;
 using ui::Inventory;
 
 namespace {
@@ -23,23 +18,15 @@ constexpr double kSnap[6] = {86, 154, 220, 288, 353, 420};
 constexpr int kCode[6] = {5, 6, 3, 1, 4, 5};
 }  // namespace
 
-CloseupRoom20_4::CloseupRoom20_4() : MovieClip("quorvel.rooms.room20::CloseupRoom20_4") {
+CloseupRoom20_4::CloseupRoom20_4() {
     exposeProperty("fridge", [this] { return double(int(fridge)); }, [](double) {});
     exposeBool("bottlesInside", &bottlesInside);
     exposeBool("lockSolved", &lockSolved);
     exposeBool("plantCut", &plantCut);
-    fridge_btn = child("fridge_btn");
-    fridge_lock = child<MovieClip>("fridge_lock");
-    door_closed = child<MovieClip>("door_closed");
-    door_closed2 = child<MovieClip>("door_closed2");
-    bottle1 = child<MovieClip>("bottle1");
-    bottle2 = child<MovieClip>("bottle2");
-    plant_btn = child("plant_btn");
-    for (int i = 0; i < 6; ++i) sliders[i] = child<MovieClip>("fridge_lock.s" + std::to_string(i + 1));
     fridge_lock->setVisible(false);
     door_closed2->setVisible(false);
-    fridge_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_4::onFridgeBtn);
-    plant_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_4::onPlant);
+    onPress(fridge_btn, &CloseupRoom20_4::onFridgeBtn);
+    onPress(plant_btn, &CloseupRoom20_4::onPlant);
 }
 
 int CloseupRoom20_4::notchOf(double y) {
@@ -50,12 +37,12 @@ int CloseupRoom20_4::notchOf(double y) {
 
 double CloseupRoom20_4::notchY(int notch) { return kSnap[std::clamp(notch, 1, 6) - 1]; }
 
-void CloseupRoom20_4::onFridgeBtn(Event*) {
+void CloseupRoom20_4::onFridgeBtn() {
     if (fridge == Fridge::Locked) {
         FXSounds::doPlay("Click");
         fridge_lock->setVisible(true);
         if (!lockSolved)
-            for (auto& s : sliders) s->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_4::onSliderDown);
+            for (auto& s : sliders) onPress(s, &CloseupRoom20_4::onSliderDown);
     } else if (fridge == Fridge::Open && bottlesInside) {
         takeBottles();
     }
@@ -81,14 +68,14 @@ void CloseupRoom20_4::sliderReleased() {
         if (notchOf(sliders[i]->y()) != kCode[i]) return;
     lockSolved = true;
     FXSounds::doPlay("Sound1");
-    for (auto& s : sliders) s->removeEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_4::onSliderDown);
+    for (auto& s : sliders) offPress(s, &CloseupRoom20_4::onSliderDown);
     runtime::Tween::delayedCall(
         1,
         [this] {
             FXSounds::doPlay("OpenCloset");
             fridge_lock->setVisible(false);
             door_closed->setVisible(false);
-            Room20::_instance->fridge_closed->setVisible(false);
+            scene().fridge_closed->setVisible(false);
             if (fridge == Fridge::Locked) fridge = Fridge::Open;
         },
         this);
@@ -98,11 +85,11 @@ void CloseupRoom20_4::takeBottles() {
     bottlesInside = false;
     bottle1->setVisible(false);
     bottle2->setVisible(false);
-    Room20::_instance->bottles_fridge->setVisible(false);
+    scene().bottles_fridge->setVisible(false);
     Inventory::addItem("Room20bottles", 506, 232);
 }
 
-void CloseupRoom20_4::onPlant(Event*) {
+void CloseupRoom20_4::onPlant() {
     if (plantCut) return;
     if (fridge == Fridge::Open) {
         if (bottlesInside) takeBottles();
@@ -113,13 +100,13 @@ void CloseupRoom20_4::onPlant(Event*) {
                 FXSounds::doPlay("OpenCloset");
                 door_closed2->setVisible(true);
                 door_closed->setVisible(true);
-                Room20::_instance->fridge_closed->setVisible(true);
+                scene().fridge_closed->setVisible(true);
             },
             this);
     }
-    if (Inventory::getSelectedType() == "Room20scissors") {
+    if (Inventory::isSelected("Room20scissors")) {
         plantCut = true;
-        Inventory::_instance->removeItemOfType("Room20scissors");
+        Inventory::removeType("Room20scissors");
         Inventory::addItem("Room20plant", 300, 295);
     }
 }

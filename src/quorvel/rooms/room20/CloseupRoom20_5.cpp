@@ -3,42 +3,20 @@
 #include <algorithm>
 
 #include "quorvel/FXSounds.h"
-#include "quorvel/rooms/RewardAnimation.h"
+#include "quorvel/rooms/TargetHandOver.h"
 #include "quorvel/rooms/Room20.h"
 #include "quorvel/ui/Inventory.h"
-#include "runtime/Library.h"
 
 namespace quorvel::rooms::room20 {
 
-RUNTIME_REGISTER_CLASS("quorvel.rooms.room20::CloseupRoom20_5", CloseupRoom20_5);
-
 using runtime::Event;
-using runtime::MouseEvent;
-using runtime::MovieClip;
 using runtime::Tween;
 using ui::Inventory;
 
-CloseupRoom20_5::CloseupRoom20_5() : MovieClip("quorvel.rooms.room20::CloseupRoom20_5") {
+CloseupRoom20_5::CloseupRoom20_5() {
     exposeBool("room20Complete", &room20Complete);
     exposeBool("coverClosed", &coverClosed);
     exposeBool("puzzleStarted", &puzzleStarted);
-    cover = child<MovieClip>("cover");
-    sample_btn = child("sample_btn");
-    plant_btn = child("plant_btn");
-    shading = child<MovieClip>("shading");
-    liquid = child<MovieClip>("liquid");
-    sample = child<MovieClip>("sample");
-    black_matter = child<MovieClip>("black_matter");
-    plant = child<MovieClip>("plant");
-    liquid2 = child<MovieClip>("liquid2");
-    b1 = child("b1");
-    b2 = child("b2");
-    arrow1 = child<MovieClip>("arrow1");
-    arrow2 = child<MovieClip>("arrow2");
-    progressBar = child<MovieClip>("progressBar");
-    glow = child<MovieClip>("glow");
-    animation = child<MovieClip>("animation");
-    room20Target = child<MovieClip>("animation.room20Target");
 
     for (auto* c : {shading.get(), liquid.get(), sample.get(), black_matter.get(), plant.get(), liquid2.get(),
                     animation.get()})
@@ -49,11 +27,11 @@ CloseupRoom20_5::CloseupRoom20_5() : MovieClip("quorvel.rooms.room20::CloseupRoo
     progressBar->setX(-150);
     glow->setAlpha(0.01);
 
-    cover->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_5::onCover);
-    sample_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_5::onSample);
-    plant_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_5::onPlant);
-    b1->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_5::onButton);
-    b2->addEventListener(MouseEvent::MOUSE_DOWN, this, &CloseupRoom20_5::onButton);
+    onPress(cover, &CloseupRoom20_5::onCover);
+    onPress(sample_btn, &CloseupRoom20_5::onSample);
+    onPress(plant_btn, &CloseupRoom20_5::onPlant);
+    onPress(b1, &CloseupRoom20_5::onButton);
+    onPress(b2, &CloseupRoom20_5::onButton);
     // the machine's steps run every frame while the room lasts, open or not
     addEventListener(Event::ENTER_FRAME, this, &CloseupRoom20_5::onFrame);
 }
@@ -62,7 +40,7 @@ bool CloseupRoom20_5::inWindows(double n1, double n2) { return n1 > 0 && n1 < 49
 
 // ---- lid
 
-void CloseupRoom20_5::onCover(Event*) {
+void CloseupRoom20_5::onCover() {
     if (running_ || handedOver_) return;
     hold_.begin([this] { coverReleased(); }, cover.get(), runtime::Rect{598, 325, 0, -375});
 }
@@ -71,29 +49,29 @@ void CloseupRoom20_5::coverReleased() {
     FXSounds::doPlay("Padlock");
     if (cover->y() > 290) cover->setY(325);
     coverClosed = cover->y() >= 322;
-    Room20::_instance->machine_closed->setVisible(coverClosed);
+    scene().machine_closed->setVisible(coverClosed);
 }
 
 // ---- loading
 
-void CloseupRoom20_5::onSample(Event*) {
+void CloseupRoom20_5::onSample() {
     if (completed_) {
         if (!handedOver_) handOver();
         return;
     }
-    if (sampleIn_ || Inventory::getSelectedType() != "objRoom20Red" || cover->y() >= 40) return;
+    if (sampleIn_ || !Inventory::isSelected("objRoom20Red") || cover->y() >= 40) return;
     sampleIn_ = true;
     FXSounds::doPlay("Film");
     for (auto* c : {shading.get(), liquid.get(), sample.get(), black_matter.get()}) c->setVisible(true);
-    Inventory::_instance->removeItemOfType("objRoom20Red");
+    Inventory::removeType("objRoom20Red");
 }
 
-void CloseupRoom20_5::onPlant(Event*) {
-    if (plantIn_ || Inventory::getSelectedType() != "Room20plant" || cover->y() >= 40) return;
+void CloseupRoom20_5::onPlant() {
+    if (plantIn_ || !Inventory::isSelected("Room20plant") || cover->y() >= 40) return;
     plantIn_ = true;
     FXSounds::doPlay("Film");
     plant->setVisible(true);
-    Inventory::_instance->removeItemOfType("Room20plant");
+    Inventory::removeType("Room20plant");
 }
 
 // ---- running
@@ -128,7 +106,7 @@ void CloseupRoom20_5::onFrame(Event*) {
         if (r.step == Step::Raise) {
             if (!releaseHeard_) {
                 releaseHeard_ = true;
-                addEventListener(MouseEvent::MOUSE_UP, this, &CloseupRoom20_5::onRelease);
+                addEventListener(runtime::MouseEvent::MOUSE_UP, this, &CloseupRoom20_5::onRelease);
             }
             if (arrow.rotation() <= 138) arrow.setRotation(arrow.rotation() + 5);
         } else if (arrow.rotation() > -135) {
@@ -200,10 +178,10 @@ void CloseupRoom20_5::handOver() {
     FXSounds::doPlay("succ");
     handedOver_ = true;
     for (auto* c : {shading.get(), liquid2.get(), sample.get(), liquid.get(), black_matter.get()}) c->setVisible(false);
-    int y = int(Inventory::findFirstFreeSlot() * 90.5 + 49);
-    Inventory::addItem("objRoom20", 596, 325);
-    Inventory::addSpecialSlot(y);
-    reward_ = RewardAnimation::play(*animation, *room20Target, 0.8);
+    TargetHandOver target("objRoom20", 49);
+    target.addItem(596, 325);
+    target.freezeInventory();
+    reward_ = target.reward(*animation, *room20Target);
     room20Complete = true;
 }
 

@@ -3,28 +3,32 @@
 #include <vector>
 
 #include "quorvel/rooms/PointerHold.h"
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Closeup.h"
 #include "runtime/Tween.h"
 
 namespace quorvel::rooms {
 class RewardAnimation;
-}
+class Room20;
+}  // namespace quorvel::rooms
 
 namespace quorvel::rooms::room20 {
 
 // The synthesis machine: lid, two slots, two needles held in their windows
 // while the bar fills, then the target hand-over.
-class CloseupRoom20_5 : public runtime::MovieClip {
+class CloseupRoom20_5 : public Closeup<CloseupRoom20_5, Room20> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room20::CloseupRoom20_5";
     CloseupRoom20_5();
 
     bool room20Complete = false;
     bool coverClosed = true;
     bool puzzleStarted = false;
 
-    std::shared_ptr<runtime::MovieClip> cover, shading, liquid, sample, black_matter, plant, liquid2, arrow1, arrow2,
-        progressBar, glow, animation, room20Target;
-    std::shared_ptr<runtime::DisplayObject> sample_btn, plant_btn, b1, b2;
+    Clip cover{this, "cover"}, shading{this, "shading"}, liquid{this, "liquid"}, sample{this, "sample"},
+        black_matter{this, "black_matter"}, plant{this, "plant"}, liquid2{this, "liquid2"}, arrow1{this, "arrow1"},
+        arrow2{this, "arrow2"}, progressBar{this, "progressBar"}, glow{this, "glow"}, animation{this, "animation"},
+        room20Target{this, "animation.room20Target"};
+    Spot sample_btn{this, "sample_btn"}, plant_btn{this, "plant_btn"}, b1{this, "b1"}, b2{this, "b2"};
 
     // Needle 1 in (0, 49) and needle 2 in (66, 115).
     static bool inWindows(double needle1, double needle2);
@@ -46,10 +50,10 @@ private:
     void stopStep(Step step, int n);
     void onFrame(runtime::Event* e);
     void onRelease(runtime::Event* e);
-    void onCover(runtime::Event* e);
+    void onCover();
     void coverReleased();
-    void onSample(runtime::Event* e);
-    void onPlant(runtime::Event* e);
+    void onSample();
+    void onPlant();
     void onButton(runtime::Event* e);
     void fadeGlow(double to);
     void resetRun();

@@ -14,25 +14,14 @@ using runtime::MouseEvent;
 using runtime::MovieClip;
 using ui::Inventory;
 
-InjectorPuzzle::InjectorPuzzle(CloseupRoom20_3* owner) : MovieClip("quorvel.rooms.room20::InjectorPuzzle"), main(owner) {
+InjectorPuzzle::InjectorPuzzle(CloseupRoom20_3* owner) : Overlay(owner) {
     exposeBool("bottleIn", &bottleIn);
     exposeBool("solved", &solved);
-    colors = child<MovieClip>("colors");
-    for (int i = 0; i < 5; ++i) {
-        auto n = std::to_string(i + 1);
-        b[i] = child("b" + n);
-        s[i] = child<MovieClip>("s" + n);
-        c[i] = child<MovieClip>("colors.c" + n);
-        b[i]->addEventListener(MouseEvent::MOUSE_DOWN, this, &InjectorPuzzle::onDialDown);
-    }
-    bottle_btn = child("bottle_btn");
-    bottle = child<MovieClip>("bottle");
-    liquid = child<MovieClip>("liquid");
-    shadow = child<MovieClip>("shadow");
+    for (auto& dial : b) onPress(dial, &InjectorPuzzle::onDialDown);
     bottle->setVisible(false);
     liquid->setAlpha(0.01);
     shadow->setVisible(false);
-    bottle_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &InjectorPuzzle::onBottle);
+    onPress(bottle_btn, &InjectorPuzzle::onBottle);
 }
 
 void InjectorPuzzle::moveBands(Bands& x, int dial, double d) {
@@ -53,7 +42,7 @@ void InjectorPuzzle::onDialDown(Event* e) {
     for (int k = 0; k < 5; ++k)
         if (e->currentTarget == b[k].get()) i = k + 1;
     if (!i || solved) return;
-    if (!Room20::_instance->chemicalsConnected || !bottle->visible()) {
+    if (!scene().chemicalsConnected || !bottle->visible()) {
         FXSounds::doPlay("ToyCarNoMove");
         return;
     }
@@ -92,13 +81,13 @@ void InjectorPuzzle::solvedTest() {
 void InjectorPuzzle::onBottle(Event*) {
     auto* scene = Room20::_instance;
     if (!bottleIn) {
-        if (Inventory::getSelectedType() != "Room20bottle") return;
+        if (!Inventory::isSelected("Room20bottle")) return;
         bottleIn = true;
         FXSounds::doPlay("Film");
         bottle->setVisible(true);
         main->no_bottle->setVisible(false);
         scene->no_bottle->setVisible(false);
-        Inventory::_instance->removeItemOfType("Room20bottle");
+        Inventory::removeType("Room20bottle");
         return;
     }
     if (!solved || emptied) return;

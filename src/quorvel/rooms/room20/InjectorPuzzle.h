@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "quorvel/rooms/DialTurn.h"
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Overlay.h"
+
+namespace quorvel::rooms {
+class Room20;
+}
 
 namespace quorvel::rooms::room20 {
 
@@ -11,19 +15,19 @@ class CloseupRoom20_3;
 
 // The injector: five pointer dials shift five colour bands into their windows
 // and turn the sample bottle into the red sample.
-class InjectorPuzzle : public runtime::MovieClip {
+class InjectorPuzzle : public Overlay<InjectorPuzzle, Room20, CloseupRoom20_3> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room20::InjectorPuzzle";
     using Bands = std::array<double, 5>;
 
     explicit InjectorPuzzle(CloseupRoom20_3* owner);
 
-    CloseupRoom20_3* main;
     double rotScale = 0.2;
-    std::array<std::shared_ptr<runtime::DisplayObject>, 5> b;  // b1 .. b5, the dials' press areas
-    std::array<std::shared_ptr<runtime::MovieClip>, 5> s;      // s1 .. s5, the dials
-    std::array<std::shared_ptr<runtime::MovieClip>, 5> c;      // colors.c1 .. c5, the bands
-    std::shared_ptr<runtime::MovieClip> colors, bottle, liquid, shadow;
-    std::shared_ptr<runtime::DisplayObject> bottle_btn;
+    Children<runtime::DisplayObject, 5> b{this, "b{n}"};  // the dials' press areas
+    Children<runtime::MovieClip, 5> s{this, "s{n}"};       // the dials
+    Children<runtime::MovieClip, 5> c{this, "colors.c{n}"};  // the bands
+    Clip colors{this, "colors"}, bottle{this, "bottle"}, liquid{this, "liquid"}, shadow{this, "shadow"};
+    Spot bottle_btn{this, "bottle_btn"};
 
     bool bottleIn = false;
     bool solved = false;

@@ -13,19 +13,10 @@ using runtime::Event;
 using runtime::MouseEvent;
 using runtime::MovieClip;
 
-UnlockPuzzle::UnlockPuzzle(CloseupRoom20_1* owner) : MovieClip("quorvel.rooms.room20::UnlockPuzzle"), main(owner) {
+UnlockPuzzle::UnlockPuzzle(CloseupRoom20_1* owner) : Overlay(owner) {
     exposeBool("dialsSolved", &dialsSolved);
     exposeBool("opened", &opened);
-    for (int i = 0; i < 3; ++i) {
-        b[i] = child("b" + std::to_string(i + 1));
-        c[i] = child<MovieClip>("c" + std::to_string(i + 1));
-        b[i]->addEventListener(MouseEvent::MOUSE_DOWN, this, &UnlockPuzzle::onDialDown);
-    }
-    s1 = child<MovieClip>("s1");
-    s2 = child<MovieClip>("s2");
-    slider1 = child<MovieClip>("slider1");
-    slider2 = child<MovieClip>("slider2");
-    open_btn = child("open_btn");
+    for (auto& dial : b) onPress(dial, &UnlockPuzzle::onDialDown);
 }
 
 bool UnlockPuzzle::indicatorInWindow(double a) { return (a > 87 && a < 93) || (a > -93 && a < -87); }
@@ -65,9 +56,9 @@ void UnlockPuzzle::dialTest() {
     }
     s1->setVisible(false);
     s2->setVisible(false);
-    slider1->addEventListener(MouseEvent::MOUSE_DOWN, this, &UnlockPuzzle::onSliderDown);
-    slider2->addEventListener(MouseEvent::MOUSE_DOWN, this, &UnlockPuzzle::onSliderDown);
-    open_btn->addEventListener(MouseEvent::MOUSE_DOWN, this, &UnlockPuzzle::onOpen);
+    onPress(slider1, &UnlockPuzzle::onSliderDown);
+    onPress(slider2, &UnlockPuzzle::onSliderDown);
+    onPress(open_btn, &UnlockPuzzle::onOpen);
 }
 
 void UnlockPuzzle::onSliderDown(Event* e) {

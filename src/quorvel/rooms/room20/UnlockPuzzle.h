@@ -4,23 +4,27 @@
 
 #include "quorvel/rooms/DialTurn.h"
 #include "quorvel/rooms/PointerHold.h"
-#include "runtime/MovieClip.h"
+#include "quorvel/rooms/Overlay.h"
+
+namespace quorvel::rooms {
+class Room20;
+}
 
 namespace quorvel::rooms::room20 {
 
 class CloseupRoom20_1;
 
 // The exit door's lock: three pointer dials, then two sliders and the open button.
-class UnlockPuzzle : public runtime::MovieClip {
+class UnlockPuzzle : public Overlay<UnlockPuzzle, Room20, CloseupRoom20_1> {
 public:
+    static constexpr const char* libraryName = "quorvel.rooms.room20::UnlockPuzzle";
     explicit UnlockPuzzle(CloseupRoom20_1* owner);
 
-    CloseupRoom20_1* main;
     double rotScale = 0.2;
-    std::array<std::shared_ptr<runtime::DisplayObject>, 3> b;  // b1 .. b3
-    std::array<std::shared_ptr<runtime::MovieClip>, 3> c;      // c1 .. c3
-    std::shared_ptr<runtime::MovieClip> s1, s2, slider1, slider2;
-    std::shared_ptr<runtime::DisplayObject> open_btn;
+    Children<runtime::DisplayObject, 3> b{this, "b{n}"};
+    Children<runtime::MovieClip, 3> c{this, "c{n}"};
+    Clip s1{this, "s1"}, s2{this, "s2"}, slider1{this, "slider1"}, slider2{this, "slider2"};
+    Spot open_btn{this, "open_btn"};
     bool dialsSolved = false;
     bool opened = false;
 
