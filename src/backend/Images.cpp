@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "backend/GifDecoder.h"
 #include "runtime/Files.h"
 
 namespace backend {
@@ -145,13 +146,13 @@ std::shared_ptr<runtime::BitmapData> Images::decode(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || !headerSize(bytes, w, h, type) ||
         !sizeAcceptable(bytes))
         return nullptr;
+    std::string t = type;
+    if (t == "GIF") return GifDecoder::decode(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return nullptr;
     // that format's own decoder: the general one goes by its own reading of the
     // bytes, and takes a "JPEG" it does not believe in for whatever else it sees
-    std::string t = type;
-    SDL_Surface* s = t == "PNG" ? IMG_LoadPNG_RW(rw) : t == "JPG" ? IMG_LoadJPG_RW(rw) : t == "GIF" ? IMG_LoadGIF_RW(rw)
-                                                                                               : IMG_LoadBMP_RW(rw);
+    SDL_Surface* s = t == "PNG" ? IMG_LoadPNG_RW(rw) : t == "JPG" ? IMG_LoadJPG_RW(rw) : IMG_LoadBMP_RW(rw);
     SDL_RWclose(rw);
     return fromSurface(s);
 }
