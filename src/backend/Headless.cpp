@@ -56,7 +56,8 @@ Headless::Headless(HeadlessOptions opts) {
     rt_->device().screenWidth = opts.screenWidth;
     rt_->device().screenHeight = opts.screenHeight;
     rt_->stage().setViewport(opts.screenWidth, opts.screenHeight);
-    rt_->setService<runtime::AdService>(std::make_shared<runtime::RecordingAdService>());
+    if (opts.placeholderAdverts) rt_->setService<runtime::AdService>(std::make_shared<runtime::PlaceholderAdService>());
+    else rt_->setService<runtime::AdService>(std::make_shared<runtime::RecordingAdService>());
     rt_->setService<runtime::WebViewService>(std::make_shared<runtime::RecordingWebViewService>());
 }
 

@@ -23,6 +23,9 @@ struct HeadlessOptions {
     uint64_t seed = 1;
     bool loadArt = true;             // load the art data under the asset folder
     bool checkArt = false;           // and check its references as the game's start does
+    // The game's own advert stand-ins, shown over the stage until closed; else
+    // the recording fakes, with which no advert is ever ready.
+    bool placeholderAdverts = false;
 };
 
 // The runtime with a virtual clock and no window: tests and the script runner.
@@ -37,6 +40,7 @@ public:
     runtime::TrackingSoundService& sound();
     runtime::RecordingUrlOpener& urls();
     // Advert and web-view fakes: nothing is loaded or ready until a test says so.
+    // The recording fakes (not with placeholderAdverts).
     runtime::RecordingAdService& ads();
     runtime::RecordingWebViewService& webViews();
     const std::filesystem::path& storeDir() const { return storeDir_; }

@@ -13,7 +13,7 @@ using namespace play;
 TEST(CommandLine, OptionsAndTheScript) {
     std::string err;
     auto cl = parseCommandLine({"--screen", "1024x768", "--os", "Android", "--store", "/tmp/s", "--seed", "42",
-                                "--amazon", "--shots", "out", "--trace", "flow.play"},
+                                "--amazon", "--adverts", "--shots", "out", "--trace", "flow.play"},
                                err);
     ASSERT_TRUE(cl) << err;
     EXPECT_EQ(cl->options.headless.screenWidth, 1024);
@@ -22,6 +22,7 @@ TEST(CommandLine, OptionsAndTheScript) {
     EXPECT_EQ(cl->options.headless.storeDir, "/tmp/s");
     EXPECT_EQ(cl->options.headless.seed, 42u);
     EXPECT_TRUE(cl->options.amazon);
+    EXPECT_TRUE(cl->options.headless.placeholderAdverts);
     EXPECT_EQ(cl->options.shotsDir, "out");
     EXPECT_TRUE(cl->trace);
     EXPECT_EQ(cl->script, "flow.play");
@@ -34,6 +35,7 @@ TEST(CommandLine, OptionsAndTheScript) {
     EXPECT_FALSE(plain->options.headless.osName.empty());
     EXPECT_TRUE(plain->options.headless.storeDir.empty());
     EXPECT_FALSE(plain->options.amazon);
+    EXPECT_FALSE(plain->options.headless.placeholderAdverts);
 }
 
 TEST(CommandLine, BadCommandLines) {

@@ -17,6 +17,7 @@ const char* const kUsage =
     "  --store DIR     store folder (default a fresh temporary one)\n"
     "  --seed N        random seed (default 1)\n"
     "  --amazon        the Amazon-store build\n"
+    "  --adverts       adverts as the game shows them: ready once loaded, over the stage until closed\n"
     "  --shots DIR     folder for relative shot files\n"
     "  --trace         print the game's debug trace on standard error\n"
     "Each failed check prints 'FAIL <line>: <command>: <what it found>'; the last line\n"
@@ -88,6 +89,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
         } else if (a == "--amazon") {
             cl.options.amazon = true;
+        } else if (a == "--adverts") {
+            cl.options.headless.placeholderAdverts = true;
         } else if (a == "--shots") {
             if (!value(v)) return std::nullopt;
             cl.options.shotsDir = v;
