@@ -10,13 +10,13 @@ namespace {
 
 std::string le(int v) { return std::string{char(v & 0xff), char(v >> 8)}; }
 
-// Codes of `bits` bits, packed from the lowest bit, in data blocks.
-std::string pack(const std::vector<int>& codes, int bits) {
+// Codes, each of its own number of bits, packed from the lowest bit, in data blocks.
+std::string pack(const std::vector<std::pair<int, int>>& sized) {
     std::string bytes;
-    unsigned acc = 0;
+    unsigned long long acc = 0;
     int have = 0;
-    for (int c : codes) {
-        acc |= unsigned(c) << have;
+    for (auto [c, bits] : sized) {
+        acc |= (unsigned long long)c << have;
         for (have += bits; have >= 8; have -= 8, acc >>= 8) bytes += char(acc & 0xff);
     }
     if (have) bytes += char(acc & 0xff);
@@ -26,6 +26,12 @@ std::string pack(const std::vector<int>& codes, int bits) {
         out += char(part.size()) + part;
     }
     return out + '\0';
+}
+
+std::string pack(const std::vector<int>& codes, int bits) {
+    std::vector<std::pair<int, int>> sized;
+    for (int c : codes) sized.push_back({c, bits});
+    return pack(sized);
 }
 
 // Four-colour pixels as a stream a decoder must follow: a clear code before
@@ -104,7 +110,6 @@ TEST(GifDecoder, FirstFrameInItsColoursAndRows) {
 // Codes whose strings grow from each other up to the full table: the longest
 // strings there can be, and no more.
 TEST(GifDecoder, ARunAsLongAsTheTableAllowsDecodesWhole) {
-    std::vector<int> codes{4, 1};
     int next = 6, size = 3;
     std::vector<std::pair<int, int>> sized;  // code, bits
     sized.push_back({4, 3});
@@ -114,17 +119,7 @@ TEST(GifDecoder, ARunAsLongAsTheTableAllowsDecodesWhole) {
         sized.push_back({next, size});
         if (next + 1 == (1 << size) && size < 12) ++size;
     }
-    std::string bytes;
-    unsigned long long acc = 0;
-    int have = 0;
-    for (auto [c, bits] : sized) {
-        acc |= (unsigned long long)c << have;
-        for (have += bits; have >= 8; have -= 8, acc >>= 8) bytes += char(acc & 0xff);
-    }
-    if (have) bytes += char(acc & 0xff);
-    std::string data = "\x02";
-    for (size_t i = 0; i < bytes.size(); i += 255) data += char(std::min<size_t>(255, bytes.size() - i)) + bytes.substr(i, 255);
-    data += '\0';
+    std::string data = "\x02" + pack(sized);
     long total = 1;
     for (int k = 2; k <= 4096 - 6 + 1; ++k) total += k;
     int w = 4096, h = int(total / 4096);
