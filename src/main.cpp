@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     if (!app.ok()) return 1;
     auto& lib = runtime::Library::get();
     try {
-        lib.loadDirectory(lib.assetDir());
+        lib.loadChecked(lib.assetDir());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel: the art cannot be loaded: %s\n", e.what());
         return 1;
