@@ -114,9 +114,14 @@ struct RoomRun : GameRun {
     // alive meanwhile: then only the cancelling can stop their work.)
     void expectLeavingStopsEverything(const std::function<double()>& watch, int next, const std::string& moment) {
         enter(next);
+        // nor does anything of it listen on the stage for a pointer still held
+        for (auto* type : {&runtime::MouseEvent::MOUSE_MOVE, &runtime::MouseEvent::MOUSE_UP})
+            EXPECT_FALSE(h().stage().hasEventListener(*type)) << moment << ": " << *type;
         double before = watch();
         h().seconds(7);
         EXPECT_EQ(watch(), before) << moment;
+        h().up(600, 400);
+        EXPECT_EQ(watch(), before) << moment << ", after a release";
         EXPECT_EQ(quorvel::Game::_instance->currentRoom, next) << moment;
     }
 

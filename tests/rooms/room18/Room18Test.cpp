@@ -715,17 +715,7 @@ TEST(Room18, LeavingMidWayLeavesNothingRunning) {
         // the scene and its closeups outlive the room here, so only cancelling stops their work
         runtime::Ptr<DisplayObject> keepScene = quorvel::Game::room;
         auto keep = run.scene().closeups;
-        auto value = c.watch(run);
-        run.enter(19);
-        auto& stage = run.h().stage();
-        for (auto* type : {&runtime::MouseEvent::MOUSE_MOVE, &runtime::MouseEvent::MOUSE_UP})
-            EXPECT_FALSE(stage.hasEventListener(*type)) << c.moment << " " << *type;
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        run.h().up(600, 400);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 19) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 19, c.moment);
     }
 }
 
