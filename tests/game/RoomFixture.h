@@ -101,6 +101,13 @@ struct RoomRun : GameRun {
             }
         return false;
     }
+    // The special slot stands at y and the inventory is frozen: the target hand-over's mark.
+    template <class Label = const char*>
+    void expectFrozenAt(int y, const Label& label = "") {
+        EXPECT_EQ(quorvel::ui::Inventory::_instance->bgSpecial->y(), y) << label;
+        EXPECT_TRUE(quorvel::ui::Inventory::_instance->bgSpecial->visible()) << label;
+        EXPECT_FALSE(quorvel::ui::Inventory::enabled) << label;
+    }
     // The item of that type flew in from (x, y) of the play area.
     void expectFlewFrom(const std::string& type, double x, double y) {
         auto* it = item(type);

@@ -292,9 +292,7 @@ TEST(Room12, ThePaintingGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom12");
         EXPECT_EQ(Inventory::items[c.slot]->x(), int(c1.painting_free->x()) - Inventory::_instance->x());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
 
         // once only
         from = run.mark();

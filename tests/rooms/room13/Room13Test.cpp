@@ -326,9 +326,7 @@ TEST(Room13, TheRingGoesToTheFirstFreeSlot) {
         EXPECT_FALSE(run.has("Room13Tool_lense"));
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom13");
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_FALSE(run.c4().ring->visible());
         EXPECT_FALSE(run.c4().objRoom13->visible());
         EXPECT_FALSE(run.scene().door_closed->visible());

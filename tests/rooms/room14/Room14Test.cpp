@@ -373,9 +373,7 @@ TEST(Room14, TheSealedContainerGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom14");
         run.expectFlewFrom("objRoom14", run.c1().container_btn->x(), run.c1().container_btn->y());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(run.c1().room14Complete);
         EXPECT_EQ(run.c1().containerStep(), Step::Taken);
         EXPECT_FALSE(run.c1().container_full->visible());

@@ -520,9 +520,7 @@ TEST(Room15, TheFreedObjectGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom15");
         run.expectFlewFrom("objRoom15", x, y);
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_FALSE(c5.object_free->visible());
         EXPECT_FALSE(run.scene().object_free_hand->visible());
         EXPECT_TRUE(run.c1().exit_btn->visible());

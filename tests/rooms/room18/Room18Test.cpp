@@ -568,9 +568,7 @@ TEST(Room18, ThePlaneGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(it);
         EXPECT_EQ(it->type, "objRoom18");
         run.expectFlewFrom("objRoom18", 463, 397);
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(run.scene().animation->visible());
         run.h().seconds(1.8);
         EXPECT_DOUBLE_EQ(run.scene().room18Target->scaleX(), 0.8);

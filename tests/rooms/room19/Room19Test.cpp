@@ -417,9 +417,7 @@ TEST(Room19, TheYachtGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "room19obj");
         EXPECT_EQ(Inventory::items[c.slot]->x(), 582 - Inventory::_instance->x());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(run.scene().animation->visible());
         run.h().seconds(1.8);
         EXPECT_DOUBLE_EQ(run.scene().room19Target->scaleX(), 0.8);

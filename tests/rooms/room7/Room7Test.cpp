@@ -332,9 +332,7 @@ TEST(Room7, TheEnergySourceGoesToTheFirstFreeSlot) {
         // from the clip's own place in the power view, read as game coordinates
         EXPECT_EQ(target.x(), c4.object_totake->x() - Inventory::_instance->x());
         EXPECT_EQ(target.y(), c4.object_totake->y() - Inventory::_instance->y());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_FALSE(c4.stone->visible());
         EXPECT_FALSE(c4.object_totake->visible());
         EXPECT_FALSE(run.scene().door_closed->visible());

@@ -377,9 +377,7 @@ TEST(Room9, TheSwordGoesToTheFirstFreeSlotWithTheSpecialSlotAtItsHeight) {
         EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"succ", "Collect"})) << c.what;
         ASSERT_TRUE(Inventory::items[c.slot]) << c.what;
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom9") << c.what;
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY) << c.what;
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible()) << c.what;
-        EXPECT_FALSE(Inventory::enabled) << c.what;
+        run.expectFrozenAt(c.specialY, c.what);
         EXPECT_TRUE(c4.room9Complete) << c.what;
         EXPECT_FALSE(c4.swordView_sword->visible()) << c.what;
         EXPECT_FALSE(c4.sword->visible()) << c.what;
