@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     }
     auto& lib = runtime::Library::get();
     // the art is read while the window opens: the two take most of the start
-    auto art = std::async(std::launch::async, [&lib] { lib.loadDirectory(lib.assetDir()); });
+    auto art = std::async(std::launch::async, [&lib] { lib.loadChecked(lib.assetDir()); });
     backend::SdlApp app(opts);
     if (!app.ok()) return 1;
     try {

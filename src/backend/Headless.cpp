@@ -28,6 +28,12 @@ std::filesystem::path freshTempDir() {
 }  // namespace
 
 Headless::Headless(HeadlessOptions opts) {
+    // the art first: when it cannot be loaded, nothing has been made that would need undoing
+    auto& lib = runtime::Library::get();
+    if (opts.loadArt && lib.symbolNames().empty()) {
+        if (opts.checkArt) lib.loadChecked(lib.assetDir());
+        else lib.loadDirectory(lib.assetDir());
+    }
     storeDir_ = opts.storeDir;
     if (storeDir_.empty()) {
         storeDir_ = freshTempDir();
@@ -53,8 +59,6 @@ Headless::Headless(HeadlessOptions opts) {
     if (opts.placeholderAdverts) rt_->setService<runtime::AdService>(std::make_shared<runtime::PlaceholderAdService>());
     else rt_->setService<runtime::AdService>(std::make_shared<runtime::RecordingAdService>());
     rt_->setService<runtime::WebViewService>(std::make_shared<runtime::RecordingWebViewService>());
-    auto& lib = runtime::Library::get();
-    if (opts.loadArt && lib.symbolNames().empty()) lib.loadDirectory(lib.assetDir());
 }
 
 Headless::~Headless() {

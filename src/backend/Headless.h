@@ -22,6 +22,7 @@ struct HeadlessOptions {
     std::filesystem::path storeDir;  // empty: a fresh temporary folder
     uint64_t seed = 1;
     bool loadArt = true;             // load the art data under the asset folder
+    bool checkArt = false;           // and check its references as the game's start does
     // The game's own advert stand-ins, shown over the stage until closed; else
     // the recording fakes, with which no advert is ever ready.
     bool placeholderAdverts = false;

@@ -10,6 +10,10 @@ namespace backend {
 // Image files and image bytes decoded with SDL_image into ARGB pixels.
 class Images {
 public:
+    // Bigger pictures are refused before decoding: a few bytes can claim gigabytes.
+    static constexpr long kMaxSide = 8192;
+    static constexpr long kMaxPixels = 4096L * 4096L;
+
     // Decoded bytes; nullptr when they are not an image.
     static std::shared_ptr<runtime::BitmapData> decode(const std::string& bytes);
     // An image file, decoded once and kept; nullptr when it cannot be loaded

@@ -45,7 +45,9 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-    // fonts die with the process: TTF may already be shut down by then
+    // at the process's end; a program that shut the font library down took them with it
+    if (TTF_WasInit())
+        for (auto& e : fonts_) TTF_CloseFont(e.font);
 }
 
 void Fonts::setPath(std::string path) {

@@ -109,10 +109,12 @@ void Main::repairRecord(runtime::Record& info) {
     }
 }
 
-void Main::init(Event*) {
+void Main::init(Event*) try {
     removeEventListener(Event::ADDED_TO_STAGE, this, &Main::init);
     if (started_) return;
     started_ = true;
+    // a screen that cannot be built ends the start, not the first tap on it
+    runtime::StrictListeners strict;
     auto& rt = runtime::Runtime::get();
     // the stage is scaled show-all, aligned to the top and centred by the back end
     rt.device().keepAwake = true;
@@ -172,6 +174,10 @@ void Main::init(Event*) {
     options->musicOnBtn->setVisible(music == 1);
     options->musicOffBtn->setVisible(music == 0);
     FXSounds::setVol("Melo", music);
+} catch (const runtime::FatalError&) {
+    throw;
+} catch (const std::exception& e) {
+    throw runtime::FatalError(std::string("the game cannot start: ") + e.what());
 }
 
 void Main::setPerspective(Event*) {

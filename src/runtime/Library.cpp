@@ -4,12 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 
 #include "runtime/Bitmap.h"
+#include "runtime/Files.h"
 #include "runtime/Raster.h"
 #include "runtime/TextField.h"
 
@@ -68,6 +66,23 @@ const std::set<std::string> kRepeatKeys = {"count", "step", "columns", "rowStep"
 constexpr int kMaxFrames = 10000;
 constexpr int kMaxRepeat = 1000;
 constexpr double kMaxBitmapSide = 4096;
+// Bounds that keep damaged data from the drawing code: positions and sizes in
+// layout units, scales, text sizes, and how deep children may stand.
+constexpr double kMaxCoord = 100000;
+constexpr double kMaxScale = 1000;
+constexpr double kMaxTextSize = 1000;
+constexpr int kMaxDepth = 32;    // levels of children written out in one symbol
+constexpr int kMaxNesting = 64;  // levels of a symbol's drawing, through the symbols it names
+constexpr int kMaxDataDepth = 2 * kMaxDepth + 8;  // lists and records in a definition, children and all
+constexpr size_t kMaxFileBytes = 16u << 20;
+constexpr size_t kMaxImageBytes = 64u << 20;
+
+std::string numberText(double v) {
+    std::string t = std::to_string(v);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
 
 struct Where {
     std::string file, symbol, path;
@@ -78,15 +93,24 @@ struct Where {
 
 [[noreturn]] void fail(const Where& w, const std::string& what) { throw LibraryError(w.str() + ": " + what); }
 
-void needNumber(const json& v, const Where& w, const std::string& key) {
-    if (!v.is_number()) fail(w, "'" + key + "' must be a number");
+bool within(const json& v, double lo, double hi) {
+    double d = v.get<double>();
+    return d >= lo && d <= hi;  // false for NaN too
 }
-void needNumbers(const json& v, const Where& w, const std::string& key, size_t minCount, size_t exact = 0) {
+void needNumber(const json& v, const Where& w, const std::string& key, double lo, double hi) {
+    if (!v.is_number()) fail(w, "'" + key + "' must be a number");
+    if (!within(v, lo, hi)) fail(w, "'" + key + "' must be from " + numberText(lo) + " to " + numberText(hi));
+}
+void needNumbers(const json& v, const Where& w, const std::string& key, size_t minCount, size_t exact = 0,
+                 double lo = -kMaxCoord, double hi = kMaxCoord) {
     if (!v.is_array()) fail(w, "'" + key + "' must be a list of numbers");
     for (auto& e : v)
         if (!e.is_number()) fail(w, "'" + key + "' must be a list of numbers");
     if (v.size() < minCount || (exact && v.size() != exact))
         fail(w, "'" + key + "' has " + std::to_string(v.size()) + " numbers");
+    for (auto& e : v)
+        if (!within(e, lo, hi))
+            fail(w, "'" + key + "' numbers must be from " + numberText(lo) + " to " + numberText(hi));
 }
 
 void checkColor(const json& v, const Where& w, const std::string& key) {
@@ -114,8 +138,10 @@ void checkShape(const json& shape, const Where& w) {
                     fail(w, "'ring' needs an outer radius above an inner one of 0 or more");
             } else if (k == "color") {
                 checkColor(v, w, "color");
-            } else if (k == "alpha" || k == "width") {
-                needNumber(v, w, k);
+            } else if (k == "alpha") {
+                needNumber(v, w, k, 0, 1);
+            } else if (k == "width") {
+                needNumber(v, w, k, 0, kMaxTextSize);
             } else {
                 fail(w, "unknown key '" + k + "' in a figure");
             }
@@ -124,7 +150,7 @@ void checkShape(const json& shape, const Where& w) {
     }
 }
 
-void checkDef(const json& def, const Where& w, bool isChild);
+void checkDef(const json& def, const Where& w, bool isChild, int depth = 1);
 
 void checkFrames(const json& frames, const Where& w, const std::set<std::string>& childNames) {
     if (frames.is_number_integer()) {
@@ -143,7 +169,7 @@ void checkFrames(const json& frames, const Where& w, const std::set<std::string>
             if (!kFrameKeys.count(k)) fail(fw, "unknown key '" + k + "'");
             if (k == "color" || k == "labelColor") checkColor(v, fw, k);
             if (k == "shape") checkShape(v, fw);
-            if ((k == "label" || k == "image") && !v.is_string()) fail(fw, "'" + k + "' must be text");
+            if ((k == "label" || k == "image" || k == "note") && !v.is_string()) fail(fw, "'" + k + "' must be text");
             if (k == "show" || k == "hide") {
                 if (!v.is_array()) fail(fw, "'" + k + "' must be a list of child names");
                 for (auto& n : v) {
@@ -156,8 +182,9 @@ void checkFrames(const json& frames, const Where& w, const std::set<std::string>
     }
 }
 
-void checkDef(const json& def, const Where& w, bool isChild) {
+void checkDef(const json& def, const Where& w, bool isChild, int depth) {
     if (!def.is_object()) fail(w, "must be an object");
+    if (depth > kMaxDepth) fail(w, "children stand more than " + std::to_string(kMaxDepth) + " levels deep");
     bool ref = def.contains("symbol");
     if (ref && !isChild) fail(w, "'symbol' is only for children");
     for (auto& [k, v] : def.items()) {
@@ -181,16 +208,24 @@ void checkDef(const json& def, const Where& w, bool isChild) {
         }
         if (def.contains("frame") && kind != "clip" && kind != "button") fail(w, "'frame' has no use in a " + kind);
     }
-    for (auto k : {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "fillAlpha", "labelSize", "fontSize", "border"})
-        if (def.contains(k)) needNumber(def[k], w, k);
+    struct Range {
+        const char* key;
+        double lo, hi;
+    };
+    for (auto [k, lo, hi] : {Range{"x", -kMaxCoord, kMaxCoord}, Range{"y", -kMaxCoord, kMaxCoord},
+                             Range{"z", -kMaxCoord, kMaxCoord}, Range{"rotation", -kMaxCoord, kMaxCoord},
+                             Range{"rotationX", -kMaxCoord, kMaxCoord}, Range{"rotationY", -kMaxCoord, kMaxCoord},
+                             Range{"scale", -kMaxScale, kMaxScale}, Range{"scaleX", -kMaxScale, kMaxScale},
+                             Range{"scaleY", -kMaxScale, kMaxScale}, Range{"alpha", 0, 1}, Range{"fillAlpha", 0, 1},
+                             Range{"labelSize", 0, kMaxTextSize}, Range{"fontSize", 0, kMaxTextSize},
+                             Range{"border", 0, kMaxCoord}})
+        if (def.contains(k)) needNumber(def[k], w, k, lo, hi);
     if (def.contains("border") && !(def["border"].get<double>() > 0)) fail(w, "'border' must be above 0");
-    for (auto k : {"z", "rotationX", "rotationY"})
-        if (def.contains(k)) needNumber(def[k], w, k);
     for (auto k : {"visible", "play", "mouse", "mouseChildren", "bold", "wrap"})
         if (def.contains(k) && !def[k].is_boolean()) fail(w, std::string("'") + k + "' must be true or false");
     for (auto k : {"color", "labelColor", "textColor", "tint", "background"})
         if (def.contains(k)) checkColor(def[k], w, k);
-    for (auto k : {"label", "image", "text", "origin", "align"})
+    for (auto k : {"label", "image", "text", "origin", "align", "note"})
         if (def.contains(k) && !def[k].is_string()) fail(w, std::string("'") + k + "' must be text");
     if (def.contains("origin")) {
         auto o = def["origin"].get<std::string>();
@@ -219,11 +254,28 @@ void checkDef(const json& def, const Where& w, bool isChild) {
             std::string n = c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>()
                                                                                         : "#" + std::to_string(i + 1);
             cw.path += (cw.path.empty() ? "" : ".") + n;
-            checkDef(c, cw, true);
+            checkDef(c, cw, true, depth + 1);
             if (c.contains("name") && !names.insert(n).second) fail(cw, "two children named '" + n + "'");
         }
     }
     if (def.contains("frames")) checkFrames(def["frames"], w, names);
+}
+
+// How deep a definition's data nests, counted without recursion and only up
+// to just past `limit`: what is deeper is refused before anything walks or
+// copies it, which would run out of stack.
+int nesting(const json& def, int limit) {
+    int deepest = 0;
+    std::vector<std::pair<const json*, int>> open{{&def, 1}};
+    while (!open.empty()) {
+        auto [j, d] = open.back();
+        open.pop_back();
+        if (!j->is_structured()) continue;
+        deepest = std::max(deepest, d);
+        if (d > limit) break;
+        for (auto& e : *j) open.push_back({&e, d + 1});
+    }
+    return deepest;
 }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -403,6 +455,8 @@ void checkSymbols(CheckedFile& f) {
     for (auto& [name, def] : f.doc["symbols"].items()) {
         try {
             Where w{f.source, name, ""};
+            if (nesting(def, kMaxDataDepth) > kMaxDataDepth)
+                fail(w, "its data nests more than " + std::to_string(kMaxDataDepth) + " levels deep");
             int made = 0;
             expandRepeats(def, w, made);
             checkDef(def, w, false);
@@ -416,14 +470,10 @@ CheckedFile checkFile(const std::filesystem::path& file) {
     CheckedFile f;
     f.source = file.string();
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw LibraryError(file.string() + ": cannot be read");
-        // parsed from memory: many times quicker than from the stream
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string text = std::move(bytes).str();
+        auto read = FileRead::of(file, kMaxFileBytes);
+        if (!read.ok()) throw LibraryError(file.string() + ": cannot be read (" + read.why + ")");
         try {
-            f.doc = json::parse(text);
+            f.doc = json::parse(read.bytes);
         } catch (const json::exception& e) {
             throw LibraryError(file.string() + ": not valid JSON: " + e.what());
         }
@@ -461,6 +511,13 @@ void Library::loadDirectory(const std::filesystem::path& dir) {
     }
 }
 
+void Library::loadChecked(const std::filesystem::path& dir) {
+    loadDirectory(dir);
+    std::string all;
+    for (auto& p : checkReferences()) all += (all.empty() ? "" : "\n") + p;
+    if (!all.empty()) throw LibraryError(all);
+}
+
 void Library::loadFile(const std::filesystem::path& file) {
     CheckedFile f = checkFile(file);
     if (f.unreadable) std::rethrow_exception(f.unreadable);
@@ -480,6 +537,7 @@ void Library::take(json& doc, const std::string& source, const std::map<std::str
     for (auto& [k, v] : doc.items())
         if (k != "symbols" && k != "sounds" && k != "note")
             throw LibraryError(source + ": unknown key '" + k + "'");
+    if (doc.contains("note") && !doc["note"].is_string()) throw LibraryError(source + ": 'note' must be text");
     std::map<std::string, ArtSymbol> fresh;
     if (doc.contains("symbols")) {
         if (!doc["symbols"].is_object()) throw LibraryError(source + ": 'symbols' must be an object");
@@ -513,17 +571,28 @@ void Library::clearArt() {
 
 std::vector<std::string> Library::checkReferences() const {
     std::vector<std::string> out;
-    // symbol -> the symbols its children name, for the cycle search
-    std::map<std::string, std::vector<std::string>> uses;
-    for (auto& [name, sym] : symbols_) {
-        std::function<void(const json&, const std::string&)> walk = [&](const json& def, const std::string& path) {
+    // symbol -> the symbols its children name, at the level they stand (its
+    // own drawing is level 1), for the search of loops and depths
+    struct Use {
+        std::string to;
+        int level;
+    };
+    std::map<std::string, std::vector<Use>> uses;
+    std::map<std::string, int> ownLevels;
+    for (auto& entry : symbols_) {
+        const std::string& name = entry.first;
+        const ArtSymbol& sym = entry.second;
+        int deepest = 1;
+        std::function<void(const json&, const std::string&, int)> walk = [&](const json& def, const std::string& path,
+                                                                              int level) {
+            deepest = std::max(deepest, level);
             if (!def.contains("children")) return;
             for (auto& c : def["children"]) {
                 std::string at = path + (path.empty() ? "" : ".") + c.value("name", std::string("(unnamed)"));
-                walk(c, at);
+                walk(c, at, level + 1);
                 if (!c.contains("symbol")) continue;
                 auto ref = c["symbol"].get<std::string>();
-                if (symbols_.count(ref)) uses[name].push_back(ref);
+                if (symbols_.count(ref)) uses[name].push_back({ref, level + 1});
                 else if (!classes_.count(ref))
                     out.push_back(sym.file + ": symbol '" + name + "' at " + at + ": names '" + ref +
                                   "', which is no symbol or class");
@@ -532,28 +601,58 @@ std::vector<std::string> Library::checkReferences() const {
                                   "' is a class, which takes placement keys only");
             }
         };
-        walk(sym.def, "");
+        walk(sym.def, "", 1);
+        ownLevels[name] = deepest;
     }
-    // 0 unseen, 1 on the current path, 2 done
-    std::map<std::string, int> state;
-    std::vector<std::string> path;
-    std::function<void(const std::string&)> visit = [&](const std::string& n) {
-        state[n] = 1;
-        path.push_back(n);
-        for (auto& m : uses[n]) {
-            if (state[m] == 1) {
-                std::string chain;
-                for (auto it = std::find(path.begin(), path.end(), m); it != path.end(); ++it) chain += *it + " > ";
-                out.push_back(symbols_.at(m).file + ": symbol '" + m + "' contains itself (" + chain + m + ")");
-            } else if (state[m] == 0) {
-                visit(m);
-            }
-        }
-        path.pop_back();
-        state[n] = 2;
+    // Depth first, without recursion: a chain of symbols may be as long as the
+    // data. 0 unseen, 1 on the current path, 2 done.
+    std::map<std::string, int> state, levels;
+    struct Step {
+        const std::string* name;
+        int level;  // where the child that led here stands in its parent
+        size_t next = 0;
+        int deepest = 0;
     };
-    for (auto& [name, sym] : symbols_)
-        if (state[name] == 0) visit(name);
+    std::vector<Step> path;
+    for (auto& [root, sym] : symbols_) {
+        if (state[root]) continue;
+        state[root] = 1;
+        path.push_back({&root, 1, 0, ownLevels[root]});
+        while (!path.empty()) {
+            Step& st = path.back();
+            auto& list = uses[*st.name];
+            if (st.next < list.size()) {
+                const Use& u = list[st.next++];
+                int& seen = state[u.to];
+                if (seen == 1) {
+                    std::string chain;
+                    auto it = std::find_if(path.begin(), path.end(), [&](const Step& p) { return *p.name == u.to; });
+                    for (; it != path.end(); ++it) chain += *it->name + " > ";
+                    out.push_back(symbols_.at(u.to).file + ": symbol '" + u.to + "' contains itself (" + chain + u.to + ")");
+                } else if (seen == 0) {
+                    seen = 1;
+                    path.push_back({&symbols_.find(u.to)->first, u.level, 0, ownLevels[u.to]});
+                } else {
+                    st.deepest = std::max(st.deepest, u.level - 1 + levels[u.to]);
+                }
+                continue;
+            }
+            levels[*st.name] = st.deepest;
+            state[*st.name] = 2;
+            Step done = st;
+            path.pop_back();
+            if (!path.empty()) path.back().deepest = std::max(path.back().deepest, done.level - 1 + done.deepest);
+        }
+    }
+    // of a chain too deep, the symbol at its top says it
+    std::set<std::string> inDeep;
+    for (auto& [name, n] : levels)
+        if (n > kMaxNesting)
+            for (auto& u : uses[name]) inDeep.insert(u.to);
+    for (auto& [name, n] : levels)
+        if (n > kMaxNesting && !inDeep.count(name))
+            out.push_back(symbols_.at(name).file + ": symbol '" + name + "' draws " + std::to_string(n) +
+                          " levels deep through the symbols it names, more than " + std::to_string(kMaxNesting));
     return out;
 }
 
@@ -635,6 +734,9 @@ Library::Building::Building(std::vector<std::string>& stack, const std::string& 
         for (auto& n : stack) chain += n + " > ";
         throw LibraryError("library: symbol '" + name + "' contains itself (" + chain + name + ")");
     }
+    if (stack.size() >= size_t(kMaxNesting))
+        throw LibraryError("library: symbol '" + stack.front() + "' holds symbols more than " +
+                           std::to_string(kMaxNesting) + " levels deep");
     stack_.push_back(name);
 }
 
@@ -782,11 +884,9 @@ std::shared_ptr<BitmapData> Library::renderBitmap(const json& def, const std::st
     Raster* raster = Raster::current();
     // real art, when the symbol names a picture that can be read
     if (def.contains("image") && raster) {
-        std::ifstream in(assetDir_ / def["image"].get<std::string>(), std::ios::binary);
-        if (in.is_open()) {
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (auto img = raster->decodeImage(bytes)) return img;
-        }
+        auto read = FileRead::of(assetDir_ / def["image"].get<std::string>(), kMaxImageBytes);
+        if (read.ok())
+            if (auto img = raster->decodeImage(read.bytes)) return img;
     }
     // the symbol's own art as a plain drawing
     json drawDef = def;

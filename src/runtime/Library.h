@@ -63,6 +63,9 @@ public:
     // Loads every *.json file below `dir` (sorted); throws LibraryError naming the file and symbol.
     void loadDirectory(const std::filesystem::path& dir);
     void loadFile(const std::filesystem::path& file);
+    // The whole art of a game at its start: loadDirectory, then checkReferences,
+    // whose findings are thrown as one LibraryError, a line each.
+    void loadChecked(const std::filesystem::path& dir);
     void loadJson(const nlohmann::json& doc, const std::string& source);
     void loadJson(nlohmann::json&& doc, const std::string& source);
     void clearArt();

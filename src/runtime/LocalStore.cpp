@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <chrono>
+#include <cstring>
+#include <random>
 #include <unistd.h>
 #include <fcntl.h>
 
+#include "runtime/Files.h"
 #include "runtime/Trace.h"
 
 namespace runtime {
@@ -38,9 +39,41 @@ std::string safeName(const std::string& key) {
     return s;
 }
 
-// A record is an object; values of other types than the store keeps are
-// dropped, the rest is kept. Anything else is unreadable.
-bool parseRecord(const std::string& text, nlohmann::json& out, bool& dropped) {
+constexpr const char* kTempMark = ".tmp-";
+
+// A name of its own for each write: two games on one store never share one,
+// and whatever already lies at a name (a link, a folder) is never opened.
+int createTemp(const std::filesystem::path& file, std::filesystem::path& tmp) {
+    static std::mt19937_64 names{std::random_device{}() ^ uint64_t(::getpid()) << 32};
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        tmp = file;
+        tmp += kTempMark + std::to_string(::getpid()) + "-" + std::to_string(names() % 1000000007u);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Temporary files that a write cut short left behind; one a minute old is no
+// write in progress.
+void removeStaleTemps(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::string prefix = file.filename().string() + kTempMark;
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (auto it = std::filesystem::directory_iterator(file.parent_path(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code tec;
+        auto t = std::filesystem::symlink_status(it->path(), tec).type() == std::filesystem::file_type::regular
+                     ? std::filesystem::last_write_time(it->path(), tec)
+                     : now;
+        if (!tec && now - t > std::chrono::minutes(1)) std::filesystem::remove(it->path(), tec);
+    }
+}
+}  // namespace
+
+bool LocalStore::parse(const std::string& text, nlohmann::json& out, bool& dropped) {
     dropped = false;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return false;
@@ -52,16 +85,6 @@ bool parseRecord(const std::string& text, nlohmann::json& out, bool& dropped) {
     return true;
 }
 
-bool readText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return !in.bad();
-}
-}  // namespace
-
 void LocalStore::setBeforeRenameHook(std::function<void()> hook) { beforeRename() = std::move(hook); }
 
 LocalStore::LocalStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
@@ -70,10 +93,10 @@ std::filesystem::path LocalStore::fileFor(const std::string& key) const { return
 
 nlohmann::json LocalStore::readFile(const std::string& key) const {
     nlohmann::json rec = nlohmann::json::object();
-    std::string text;
+    if (dir_.empty()) return rec;
+    auto read = FileRead::of(fileFor(key), kMaxRecordBytes);
     bool dropped;
-    if (dir_.empty() || !readText(fileFor(key), text) || !parseRecord(text, rec, dropped))
-        return nlohmann::json::object();
+    if (!read.ok() || !parse(read.bytes, rec, dropped)) return nlohmann::json::object();
     return rec;
 }
 
@@ -83,42 +106,52 @@ nlohmann::json& LocalStore::data(const std::string& key) {
     nlohmann::json rec = nlohmann::json::object();
     if (dir_.empty()) return records_[key] = rec;
     auto file = fileFor(key);
+    auto read = FileRead::of(file, kMaxRecordBytes);
+    if (read.status == FileRead::Status::Missing) return records_[key] = rec;
+    bool dropped = false;
+    if (read.ok() && parse(read.bytes, rec, dropped)) {
+        if (dropped) trace("store: record '" + key + "' held values of other types; they were left out");
+        return records_[key] = rec;
+    }
+    rec = nlohmann::json::object();
+    std::string why = read.ok() ? "not a record" : read.why;
+    // keep what is there for whoever wants to look at it, out of the way of the next save
     std::error_code ec;
-    std::string text;
-    if (std::filesystem::exists(file, ec) && readText(file, text)) {
-        bool dropped = false;
-        if (!parseRecord(text, rec, dropped)) {
-            rec = nlohmann::json::object();
-            // keep the unreadable file for whoever wants to look at it
-            auto broken = file;
-            broken += ".broken";
-            for (int n = 1; std::filesystem::exists(broken, ec); ++n) {
-                broken = file;
-                broken += ".broken" + std::to_string(n);
-            }
-            std::filesystem::rename(file, broken, ec);
-            trace("store: record '" + key + "' was unreadable; kept as " + broken.filename().string());
-        } else if (dropped) {
-            trace("store: record '" + key + "' held values of other types; they were left out");
-        }
+    std::filesystem::path broken;
+    for (int n = 0; n < kMaxKeptAside && broken.empty(); ++n) {
+        auto name = file;
+        name += ".broken" + (n ? std::to_string(n) : std::string());
+        if (std::filesystem::symlink_status(name, ec).type() == std::filesystem::file_type::not_found) broken = name;
+    }
+    if (broken.empty()) ec = std::make_error_code(std::errc::file_exists);
+    else std::filesystem::rename(file, broken, ec);
+    if (ec) {
+        keptInPlace_.insert(key);
+        trace("store: record '" + key + "' cannot be read (" + why + ") nor moved aside (" + ec.message() +
+              "); it is left as it is and not written over");
+    } else {
+        trace("store: record '" + key + "' cannot be read (" + why + "); kept as " + broken.filename().string());
     }
     return records_[key] = rec;
 }
 
 bool LocalStore::flush(const std::string& key) {
     if (dir_.empty()) return false;  // a store without a folder keeps nothing
+    if (keptInPlace_.count(key)) {
+        trace("store: record '" + key + "' not written: the unreadable one is still in its place");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     auto file = fileFor(key);
-    auto tmp = file;
-    tmp += ".tmp";
     nlohmann::json out = nlohmann::json::object();
     for (auto& [k, v] : data(key).items())
         if (storable(v)) out[k] = v;
     std::string text = out.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path tmp;
+    int fd = createTemp(file, tmp);
     if (fd < 0) {
-        trace("store: cannot write " + tmp.string());
+        trace("store: cannot write beside " + file.string() + ": " + std::strerror(errno));
         return false;
     }
     size_t done = 0;
@@ -153,6 +186,7 @@ bool LocalStore::flush(const std::string& key) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    removeStaleTemps(file);
     return true;
 }
 

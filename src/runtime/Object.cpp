@@ -93,9 +93,13 @@ void Object::invokeListeners(Event& e) {
         e.currentTarget = this;
         try {
             l->fn(&e);
+        } catch (const FatalError&) {
+            throw;
         } catch (const std::exception& ex) {
+            if (StrictListeners::active()) throw;
             trace(std::string("listener for '") + e.type + "' failed: " + ex.what());
         } catch (...) {
+            if (StrictListeners::active()) throw;
             trace("listener for '" + e.type + "' failed");
         }
         if (e.immediatePropagationStopped()) break;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -42,6 +43,27 @@ struct ListenerKey {
 };
 
 using Handler = std::function<void(Event*)>;
+
+// A failure that must end what is running instead of going to the debug trace
+// as listeners' failures do: the game could not start.
+struct FatalError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// While one lives, a listener's failure is not written to the trace and
+// passed over but goes on to the caller: set-up that half worked is worse than
+// none.
+class StrictListeners {
+public:
+    StrictListeners() { ++depth_; }
+    ~StrictListeners() { --depth_; }
+    StrictListeners(const StrictListeners&) = delete;
+    StrictListeners& operator=(const StrictListeners&) = delete;
+    static bool active() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
+};
 
 // Base of everything that has events, named numeric properties and a lifetime
 // that scheduled work can check.

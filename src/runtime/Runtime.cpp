@@ -70,6 +70,7 @@ void Runtime::tick() {
     MovieClip::advanceAll();
     Broadcast::send(Event::ENTER_FRAME);
     Tween::stepAll(now());
+    if (afterTick_) afterTick_();
 }
 
 void Runtime::advanceFrames(int n) {

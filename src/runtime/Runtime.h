@@ -48,6 +48,8 @@ public:
     void advanceFrames(int n);
     void advanceSeconds(double s);  // in whole frames
     uint64_t frame() const { return frame_; }
+    // Runs after every tick (benches time the frames with it).
+    void setAfterTick(std::function<void()> fn) { afterTick_ = std::move(fn); }
     double now() const { return double(frame_) / kFrameRate; }
 
     // App life cycle.
@@ -83,6 +85,7 @@ public:
 private:
     static Runtime* current_;
     Ptr<Stage> stage_;
+    std::function<void()> afterTick_;
     uint64_t frame_ = 0;
     std::unique_ptr<SoundService> sound_;
     std::unique_ptr<LocalStore> store_;

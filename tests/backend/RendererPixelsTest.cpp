@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "backend/Headless.h"
 #include "backend/Images.h"
@@ -614,6 +617,32 @@ TEST_F(Pixels, TurnedLinesOfLargeTextStayWithinTheirLine) {
     }
 }
 
+// A GIF of a 1 x 1 canvas with frames of the given sizes, each after an
+// extension block and a stray byte, as decoders allow.
+std::string gif(std::vector<std::pair<int, int>> frames) {
+    std::string b("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13);
+    auto le = [](int v) { return std::string{char(v & 0xff), char(v >> 8)}; };
+    for (auto [w, h] : frames) {
+        b += std::string("\x21\xf9\x04\x01\x00\x00\x00\x00", 8);
+        b += '\x07';
+        b += "," + le(0) + le(0) + le(w) + le(h) + '\0';
+        b += std::string("\x02\x02\x44\x01\x00", 5);
+    }
+    return b + ";";
+}
+
+// A frame the decoder gives up on (empty, with a code size past 12) and, where
+// a walk that trusts the next byte as a block length would not look, a huge
+// frame that the decoder finds by going on byte by byte.
+std::string gifGivenUp() {
+    auto le = [](int v) { return std::string{char(v & 0xff), char(v >> 8)}; };
+    std::string b("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13);
+    b += "," + le(0) + le(0) + le(108) + le(0) + '\0' + '\x3c';
+    std::string huge = "," + le(0) + le(0) + le(40000) + le(511) + '\0' + std::string("\x02\x02\x44\x01\x00", 5);
+    b += char(32) + huge + std::string(32 - huge.size(), '\0');
+    return b + ";";
+}
+
 TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
     auto png = [](uint32_t w, uint32_t h) {
         std::string b = "\x89PNG\r\n\x1a\n";
@@ -632,6 +661,12 @@ TEST(Images, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
         {"png, huge both ways", png(100000, 100000), false},
         {"png, one side too long", png(20000, 2), false},
         {"gif", std::string("GIF89a\xff\xff\xff\xff", 10), false},
+        {"gif, a frame far larger than its canvas", gif({{40000, 40000}}), false},
+        {"gif, a later frame far larger than its canvas", gif({{1, 1}, {40000, 40000}}), false},
+        {"gif, frames within bounds", gif({{1, 1}, {300, 200}}), true},
+        {"gif, a frame given up on, then a huge one", gifGivenUp(), false},
+        {"bmp with the old short header", std::string("BM") + std::string(12, '\0') +
+                                              std::string("\x0c\0\0\0\x80\x02\xe0\x01\x01\0\x18\0", 12), true},
         {"jpeg", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), false},
         {"bmp", std::string("BM") + std::string(16, '\0') + std::string("\x00\x00\x01\x00\x00\x00\x01\x00", 8), false},
         {"something else", "plain text", true},
@@ -656,8 +691,40 @@ TEST(Images, PicturesOfUncheckedFormatsAreNotDecoded) {
                 "<rect width='6000' height='6000' fill='red'/></svg>"},
         {"pnm", "P6\n6000 6000\n255\n" + std::string(64, 'x')},
         {"jpeg without a frame header", std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00", 8) + std::string(64, '\0')},
+        // a small frame header for the check, a huge vector picture for a decoder that looks further
+        {"svg behind a jpeg's first bytes",
+         "\xff\xd8<svg xmlns='http://www.w3.org/2000/svg' width='6000' height='6000'>"
+         "<rect width='6000' height='6000' fill='red'/></svg>" +
+             std::string("\xff\xc0\x00\x11\x08\x00\x02\x00\x03\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19)},
     };
     for (auto& c : cases) EXPECT_EQ(backend::Images::decode(c.bytes), nullptr) << c.what;
+}
+
+TEST(Images, AGifOfSmallFramesStillDecodes) {
+    std::string one("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                    "\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                    "\x02\x02\x44\x01\x00\x3b", 43);
+    auto d = backend::Images::decode(one);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->width(), 1);
+    EXPECT_EQ(d->height(), 1);
+}
+
+// Picture files that are no files: each is refused at once, with its reason.
+TEST(Images, FilesThatAreNoPicturesAreRefusedWithoutReadingThem) {
+    auto dir = std::filesystem::temp_directory_path() / ("quorvel-images-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.png");
+    std::filesystem::create_directory(dir / "folder.png");
+    for (const char* name : {"pipe.png", "zero.png", "folder.png"}) {
+        SCOPED_TRACE(name);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(backend::Images::file((dir / name).string()), nullptr);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(name), std::string::npos) << err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Headless, ItemPicturesAndDecodedImagesGetRealPixels) {
@@ -682,6 +749,30 @@ TEST(Headless, ItemPicturesAndDecodedImagesGetRealPixels) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->getPixel32(1, 1), 0x80ff0000u);
     EXPECT_EQ(Raster::current()->decodeImage("not an image"), nullptr);
+}
+
+// Art that stops the start leaves nothing made behind: no store folder, and
+// (seen under the sanitizer build) no renderer or surface.
+TEST(Headless, DamagedArtThrowsAndLeavesNothingBehind) {
+    auto tmp = std::filesystem::temp_directory_path() / ("quorvel-headless-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp / "art");
+    std::ofstream(tmp / "art" / "bad.json") << R"({"symbols": {"Bad": {"kind": "blob"}}})";
+    auto& lib = Library::get();
+    auto before = lib.assetDir();
+    lib.clearArt();
+    lib.setAssetDir(tmp / "art");
+    const char* oldTmp = std::getenv("TMPDIR");
+    std::string keep = oldTmp ? oldTmp : "";
+    std::filesystem::create_directories(tmp / "scratch");
+    ::setenv("TMPDIR", (tmp / "scratch").c_str(), 1);
+    backend::HeadlessOptions o;
+    EXPECT_THROW(backend::Headless h(o), LibraryError);
+    if (oldTmp) ::setenv("TMPDIR", keep.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    lib.clearArt();
+    lib.setAssetDir(before);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp / "scratch"));
+    std::filesystem::remove_all(tmp);
 }
 
 TEST(Headless, ScreenshotWritesAPngOfTheScreen) {

@@ -27,16 +27,42 @@ TEST(WindowBinary, StartupFailuresSayWhy) {
     fs::path bin = fs::path(QUORVEL_BINARY_DIR) / "quorvel";
     if (!fs::exists(bin)) GTEST_SKIP() << "no game binary at " << bin;
     fs::path dir = fs::temp_directory_path() / ("quorvel-fail-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "art");
-    std::ofstream(dir / "art" / "broken.json") << R"({"symbols": {"quorvel.Broken": {"color": "pink"}}})";
+    fs::create_directories(dir);
+    // folders of art, each damaged in its own way
+    auto art = [&](const std::string& name, const std::string& json) {
+        fs::create_directories(dir / name);
+        std::ofstream(dir / name / "art.json") << json;
+        return "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUORVEL_ASSETS='" + (dir / name).string() + "'";
+    };
+    std::string deep = R"({"kind": "sprite"})";
+    for (int i = 0; i < 10000; ++i) deep = R"({"kind": "sprite", "children": [)" + deep + "]}";
+    // the game's own art with the main menu's symbol renamed
+    fs::copy(QUORVEL_ASSET_DIR, dir / "renamed", fs::copy_options::recursive);
+    for (auto& e : fs::recursive_directory_iterator(dir / "renamed")) {
+        if (e.path().extension() != ".json") continue;
+        std::string text = slurp(e.path());
+        for (size_t at; (at = text.find("\"quorvel.ui.MainMenu\"")) != std::string::npos;)
+            text.replace(at, 21, "\"quorvel.ui.OldMainMenu\"");
+        std::ofstream(e.path()) << text;
+    }
     struct Case {
         const char* what;
         std::string env;
         std::string said;
     } cases[] = {
         {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "cannot open a window"},
-        {"broken art", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUORVEL_ASSETS='" + (dir / "art").string() + "'",
-         "broken.json: symbol 'quorvel.Broken'"},
+        {"broken art", art("broken", R"({"symbols": {"quorvel.Broken": {"color": "pink"}}})"),
+         "art.json: symbol 'quorvel.Broken'"},
+        {"a screen that contains itself",
+         art("loop", R"({"symbols": {"quorvel.ui.MainMenu": {"children": [{"name": "me", "symbol": "quorvel.ui.MainMenu"}]}}})"),
+         "art.json: symbol 'quorvel.ui.MainMenu' contains itself"},
+        {"children ten thousand deep", art("deep", R"({"symbols": {"Deep": )" + deep + "}}"),
+         "art.json: symbol 'Deep': its data nests more than"},
+        {"a rectangle 2^31 tall", art("tall", R"({"symbols": {"Tall": {"shape": [{"rect": [0, 0, 9, 2147483648]}]}}})"),
+         "art.json: symbol 'Tall': 'rect' numbers must be from"},
+        {"a screen's symbol renamed",
+         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QUORVEL_ASSETS='" + (dir / "renamed").string() + "'",
+         "the game cannot start: library: no art for 'quorvel.ui.MainMenu'"},
     };
     for (auto& c : cases) {
         fs::path err = dir / "stderr.txt";
@@ -44,7 +70,7 @@ TEST(WindowBinary, StartupFailuresSayWhy) {
                           bin.string() + "' --frames 5 2>'" + err.string() + "'";
         int rc = std::system(run.c_str());
         EXPECT_NE(rc, 0) << c.what;
-        EXPECT_NE(slurp(err).find(c.said), std::string::npos) << c.what << ": " << slurp(err);
+        EXPECT_NE(slurp(err).find(c.said), std::string::npos) << c.what << ": " << slurp(err).substr(0, 2000);
     }
     fs::remove_all(dir);
 }

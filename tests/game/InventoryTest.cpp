@@ -109,6 +109,28 @@ TEST(Inventory, ATapDuringTheFlightDoesNothing) {
     EXPECT_EQ(run.events, (std::vector<std::string>{"+TestItemA", "-TestItemA"}));
 }
 
+// An item on its way to its slot lets taps through to what it crosses.
+TEST(Inventory, AFlyingItemLeavesTheRoomItCrossesTappable) {
+    InvRun run;
+    auto& spot = *run.room().child("closeup_btn_2");
+    auto at = spot.localToGlobal({50, 50});
+    auto there = run.inv->globalToLocal(at);
+    Inventory::addItem("TestItemA", int(there.x + run.inv->x()), int(there.y + run.inv->y()));
+    run.h().frames(1);
+    auto* hit = run.h().stage().hitTest(at.x, at.y);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit, &spot);
+    run.h().down(at.x, at.y);
+    run.h().up(at.x, at.y);
+    EXPECT_EQ(run.room().closeups[1]->parent(), &run.room()) << "the hot spot beneath took the tap";
+    run.h().seconds(0.7);
+    auto landed = Inventory::items[0]->localToGlobal({0, 0});
+    bool takesTaps = false;
+    for (auto* o = run.h().stage().hitTest(landed.x, landed.y); o; o = o->parent())
+        takesTaps = takesTaps || o == Inventory::items[0].get();
+    EXPECT_TRUE(takesTaps) << "once landed it is tappable again";
+}
+
 TEST(Inventory, LensCombinationsInBothOrders) {
     struct Case {
         const char* selected;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,35 @@ struct RoomRun : GameRun {
             }
         return false;
     }
+    // The special slot stands at y and the inventory is frozen: the target hand-over's mark.
+    template <class Label = const char*>
+    void expectFrozenAt(int y, const Label& label = "") {
+        EXPECT_EQ(quorvel::ui::Inventory::_instance->bgSpecial->y(), y) << label;
+        EXPECT_TRUE(quorvel::ui::Inventory::_instance->bgSpecial->visible()) << label;
+        EXPECT_FALSE(quorvel::ui::Inventory::enabled) << label;
+    }
     // The item of that type flew in from (x, y) of the play area.
     void expectFlewFrom(const std::string& type, double x, double y) {
         auto* it = item(type);
         ASSERT_NE(it, nullptr) << "no item " << type;
         EXPECT_EQ(it->x(), int(x) - quorvel::ui::Inventory::_instance->x()) << type;
         EXPECT_EQ(it->y(), int(y) - quorvel::ui::Inventory::_instance->y()) << type;
+    }
+
+    // Leaves for room `next` as a chapter choice does and lets 7 s pass: what
+    // `watch` reads of the room left behind must not change. (Keep its closeups
+    // alive meanwhile: then only the cancelling can stop their work.)
+    void expectLeavingStopsEverything(const std::function<double()>& watch, int next, const std::string& moment) {
+        enter(next);
+        // nor does anything of it listen on the stage for a pointer still held
+        for (auto* type : {&runtime::MouseEvent::MOUSE_MOVE, &runtime::MouseEvent::MOUSE_UP})
+            EXPECT_FALSE(h().stage().hasEventListener(*type)) << moment << ": " << *type;
+        double before = watch();
+        h().seconds(7);
+        EXPECT_EQ(watch(), before) << moment;
+        h().up(600, 400);
+        EXPECT_EQ(watch(), before) << moment << ", after a release";
+        EXPECT_EQ(quorvel::Game::_instance->currentRoom, next) << moment;
     }
 
     // A press on obj released somewhere else: no click.

@@ -215,3 +215,31 @@ TEST(Startup, ActivationWhileAVideoIsOpenChangesNothing) {
     run.main->onResume(nullptr);
     EXPECT_NEAR(heard(run.h(), "Melo"), 0.6, 1e-9);
 }
+
+// A screen whose art cannot be built ends the start with the reason, whether
+// it fails in its constructor or when it is added: a half-made start would
+// fail later, on a tap.
+TEST(Startup, AScreenThatCannotBeBuiltEndsTheStart) {
+    struct Case {
+        const char* what;
+        const char* symbol;  // made to fail
+    } cases[] = {
+        {"the more-games screen's own art", "BackButton"},
+        {"the chapter list's buttons, made when it is added", "ChapterButton"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun run({}, false);
+        runtime::Library::Override broken(c.symbol, []() -> runtime::Ptr<runtime::DisplayObject> {
+            throw runtime::LibraryError("library: no art for 'Gone'");
+        });
+        try {
+            run.start();
+            ADD_FAILURE() << "the start went on";
+        } catch (const runtime::FatalError& e) {
+            std::string msg = e.what();
+            EXPECT_EQ(msg.rfind("the game cannot start: ", 0), 0u) << msg;
+            EXPECT_NE(msg.find("no art for 'Gone'"), std::string::npos) << msg;
+        }
+    }
+}

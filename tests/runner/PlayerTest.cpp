@@ -155,7 +155,11 @@ TEST_F(PlayerTest, DragsMoveAFrameApartAndEndAtTheOffset) {
                  "down @room.slider\n"
                  "move 600 420\n"
                  "up\n"
-                 "expect prop @room.slider x 580\n");
+                 "expect prop @room.slider x 580\n"
+                 "down 580 400\n"  // the same by points alone
+                 "move 620 400\n"
+                 "up 620 400\n"
+                 "expect prop @room.slider x 620\n");
     EXPECT_EQ(rc, 0) << out.str();
     // the tap on Play takes a frame, each drag ten moves a frame apart and one after the release
     EXPECT_EQ(player->headless().rt().frame(), 1u + 2 * 11);

@@ -85,6 +85,8 @@ TEST(ScriptErrors, EveryBadLineIsReportedWithItsNumber) {
         {"tap @room.door now", "a word too many: 'now'"},
         {"move 10", "needs Y"},
         {"up 10", "needs Y"},
+        {"down 10", "needs Y"},
+        {"down 10 down", "must be a number, not 'down'"},
         {"drag @room.slider 10", "needs DY"},
         {"select", "needs an item TYPE"},
         {"expect", "needs what to check"},
@@ -126,9 +128,10 @@ TEST(ScriptCommands, ArgumentsLandWhereTheyBelong) {
         "expect saved curChapter 2\n"
         "up\n"
         "up 5 6\n"
-        "dump\n");
+        "dump\n"
+        "down -5 6.5\n");
     ASSERT_TRUE(s.errors.empty()) << s.errors[0].message;
-    ASSERT_EQ(s.commands.size(), 7u);
+    ASSERT_EQ(s.commands.size(), 8u);
     auto& t = s.commands[0];
     EXPECT_EQ(t.line, 3);
     EXPECT_EQ(t.kind, Command::Kind::TapUntil);
@@ -146,6 +149,11 @@ TEST(ScriptCommands, ArgumentsLandWhereTheyBelong) {
     EXPECT_FALSE(s.commands[4].hasPoint);
     EXPECT_TRUE(s.commands[5].hasPoint);
     EXPECT_FALSE(s.commands[6].hasPath);
+    auto& down = s.commands[7];
+    EXPECT_EQ(down.kind, Command::Kind::Down);
+    EXPECT_TRUE(down.hasPoint && !down.hasPath);
+    EXPECT_DOUBLE_EQ(down.x, -5);
+    EXPECT_DOUBLE_EQ(down.y, 6.5);
 }
 
 // `include` splices another file's commands in, read relative to the file

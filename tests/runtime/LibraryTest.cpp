@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Fixture.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Library.h"
@@ -237,6 +241,15 @@ TEST_F(LibraryTest, MalformedArtSaysWhichFileAndSymbol) {
         {R"({"symbols": {"A": {"children": [{"name": "panel", "kind": "sprite",
              "children": [{"name": "knob", "color": "blue"}]}]}}})",
          "symbol 'A' at panel.knob: 'color'"},
+        // numbers the drawing code cannot take
+        {R"({"symbols": {"A": {"x": 1e300}}})", "'x' must be from -100000 to 100000"},
+        {R"({"symbols": {"A": {"shape": [{"rect": [0, 0, 50, 2147483648]}]}}})",
+         "'rect' numbers must be from -100000 to 100000"},
+        {R"({"symbols": {"A": {"size": [50, 2147483648]}}})", "'size' numbers must be from -100000 to 100000"},
+        {R"({"symbols": {"A": {"children": [{"name": "big", "scale": 1e9}]}}})", "at big: 'scale' must be from -1000"},
+        {R"({"symbols": {"A": {"kind": "text", "fontSize": 1e9}}})", "'fontSize' must be from 0 to 1000"},
+        {R"({"symbols": {"A": {"shape": [{"line": [0, 0, 9, 9], "width": -4}]}}})", "'width' must be from 0"},
+        {R"({"symbols": {"A": {"note": {"a": {"b": 1}}}}})", "'note' must be text"},
     };
     for (auto& c : cases) {
         lib().clearArt();
@@ -382,6 +395,61 @@ TEST_F(LibraryTest, MissingAndSelfContainingSymbolsFailSoundly) {
     EXPECT_TRUE(says(msg, "loops.json: symbol 'Holder', child 'gone'")) << msg;
 }
 
+// Children nested in the data as deep as it likes: the loader says where it
+// stops instead of running out of stack, at load and at creation.
+TEST_F(LibraryTest, ArtNestedTooDeepIsRefusedWhereItStands) {
+    auto nested = [](int levels) {
+        std::string deep = R"({"kind": "sprite"})";
+        for (int i = 0; i < levels; ++i) deep = R"({"kind": "sprite", "children": [)" + deep + "]}";
+        return json::parse(R"({"symbols": {"Deep": )" + deep + "}}");
+    };
+    struct Depth {
+        int levels;
+        const char* says;
+    } depths[] = {
+        {33, "deep.json: symbol 'Deep' at #1.#1.#1"},
+        {33, "children stand more than 32 levels deep"},
+        {10000, "deep.json: symbol 'Deep': its data nests more than 72 levels deep"},
+    };
+    for (auto& d : depths) {
+        lib().clearArt();
+        auto msg = errorOf([&] { lib().loadJson(nested(d.levels), "deep.json"); });
+        EXPECT_TRUE(says(msg, d.says)) << d.levels << ": " << msg.substr(0, 200);
+    }
+    lib().clearArt();
+    EXPECT_NO_THROW(lib().loadJson(nested(31), "deep.json"));
+    std::string msg;
+
+    // a chain of symbols, each naming the next: as deep as its length
+    struct Case {
+        int length;
+        bool fine;
+    } cases[] = {{64, true}, {65, false}, {10000, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        lib().clearArt();
+        json doc = {{"symbols", json::object()}};
+        for (int i = 0; i < c.length; ++i) {
+            json def = {{"kind", "sprite"}, {"size", {4, 4}}};
+            if (i + 1 < c.length) def["children"] = json::array({{{"name", "next"}, {"symbol", "S" + std::to_string(i + 1)}}});
+            doc["symbols"]["S" + std::to_string(i)] = def;
+        }
+        lib().loadJson(doc, "chain.json");
+        auto problems = lib().checkReferences();
+        if (c.fine) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            EXPECT_NO_THROW(lib().create("S0"));
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_TRUE(says(problems[0], "chain.json: symbol 'S0' draws " + std::to_string(c.length) +
+                                          " levels deep through the symbols it names, more than 64"))
+            << problems[0];
+        msg = errorOf([&] { lib().create("S0"); });
+        EXPECT_TRUE(says(msg, "more than 64 levels deep")) << msg.substr(0, 200);
+    }
+}
+
 TEST_F(LibraryTest, BitmapsAreCopiesDrawnIntoTheirBox) {
     loadPanel();
     RecordingRaster raster;
@@ -414,6 +482,28 @@ TEST_F(LibraryTest, BitmapsAreCopiesDrawnIntoTheirBox) {
     auto bm = lib().createAs<Bitmap>("ItemKeyRoom1");
     ASSERT_NE(bm->bitmapData(), nullptr);
     EXPECT_EQ(bm->width(), 40);
+}
+
+// An image that is no file (a pipe with no writer, a link to an endless
+// device) would hang the start or fill the memory; its drawing stands in.
+TEST_F(LibraryTest, ImagesThatAreNoFilesGiveTheDrawing) {
+    RecordingRaster raster;
+    Raster::install(&raster);
+    auto dir = std::filesystem::temp_directory_path() / ("quorvel-art-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.png");
+    lib().setAssetDir(dir);
+    lib().loadJson(json::parse(R"({"symbols": {
+        "Piped": {"kind": "bitmap", "size": [20, 10], "image": "pipe.png"},
+        "Endless": {"kind": "bitmap", "size": [20, 10], "image": "zero.png"}}})"),
+                   "images.json");
+    for (auto* name : {"Piped", "Endless"}) {
+        auto bd = lib().bitmapData(name);
+        EXPECT_EQ(bd->width(), 20) << name;
+        EXPECT_EQ(bd->getPixel32(1, 1), 0xff00ff00u) << name << ": drawn, not decoded";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LibraryTest, WithoutARasterBitmapsAreFilledWithTheirColour) {

@@ -50,6 +50,7 @@ bool parseScreen(const std::string& s, int& w, int& h) {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     cl.options.headless.osName = realOsName();
+    cl.options.headless.checkArt = true;  // the art as the game's start takes it
     bool haveScript = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

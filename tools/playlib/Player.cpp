@@ -127,6 +127,10 @@ Player::Outcome Player::perform(const Command& c) {
         return Outcome::done();
     }
     case K::Down: {
+        if (c.hasPoint) {
+            h.down(c.x, c.y);
+            return Outcome::done();
+        }
         Aim a = aim(c.path);
         if (!a.ok) return Outcome::fail(a.found);
         h.down(a.at.x, a.at.y);

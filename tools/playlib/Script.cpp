@@ -154,6 +154,11 @@ Command parseCommand(const std::vector<std::string>& w) {
         c.kind = K::Frames;
         c.count = a.whole("a number of frames");
         if (c.count < 0) throw Bad{"cannot advance a negative number of frames"};
+    } else if (name == "down" && a.more() && a.peek()[0] != '@') {
+        c.kind = K::Down;  // at a point: "down X Y"
+        c.x = a.number("X");
+        c.y = a.number("Y");
+        c.hasPoint = true;
     } else if (name == "tap" || name == "poke" || name == "down") {
         c.kind = name == "tap" ? K::Tap : name == "poke" ? K::Poke : K::Down;
         path();

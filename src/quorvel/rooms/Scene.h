@@ -33,11 +33,18 @@ public:
     static inline Self* _instance = nullptr;
 
     ~Scene() override {
-        if (_instance == static_cast<Self*>(this)) _instance = nullptr;
+        // compared as the scene, never cast down: the room part is gone by now
+        if (instanceOwner_ == this) {
+            _instance = nullptr;
+            instanceOwner_ = nullptr;
+        }
     }
 
     // The base set-up, the scene shown at alpha 0 in its start state, the entry zoom.
     void init() override {
+        // set here, once the room is whole, and before the closeups it builds look for it
+        _instance = static_cast<Self*>(this);
+        instanceOwner_ = this;
         Room::init();
         setAlpha(0);
         startState();
@@ -70,7 +77,6 @@ protected:
 
     explicit Scene(int closeupCount) : Room(Self::libraryName) {
         (void)LibraryClass<Self>::registered;
-        _instance = static_cast<Self*>(this);
         roomId = numberAtEnd(Self::libraryName);
         numCloseups = closeupCount;
         clickablesFromButtons(closeupCount);
@@ -87,6 +93,10 @@ protected:
     virtual void startState() {}
     // The inner views and overlays the back button hides, first shown first.
     virtual std::vector<BackLayer> backLayers() { return {}; }
+
+private:
+    // The scene that set _instance, as a scene.
+    static inline const Scene* instanceOwner_ = nullptr;
 };
 
 }  // namespace quorvel::rooms

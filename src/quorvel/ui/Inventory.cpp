@@ -98,11 +98,17 @@ void Inventory::addItem(const std::string& type, int x, int y, bool selectAtOnce
     item->setName("items" + std::to_string(s + 1));
     items[s] = item;
     item->setPosition(std::trunc(x - inv->x()), std::trunc(y - inv->y()));
+    // in flight it crosses the room: a tap there is for what lies beneath
+    item->setMouseEnabled(false);
+    item->setMouseChildren(false);
     std::weak_ptr<InventoryItem> weak = item;
     runtime::Tween::to(item.get(), 0.6, {{"x", slotStartX}, {"y", slotStartY + 90.0 * s}},
                        {.ease = runtime::ease::linear, .onComplete = [weak, inv] {
-                            if (auto it = weak.lock())
+                            if (auto it = weak.lock()) {
+                                it->setMouseEnabled(true);
+                                it->setMouseChildren(true);
                                 it->addEventListener(MouseEvent::MOUSE_DOWN, inv, &Inventory::itemSelected);
+                            }
                         },
                         .owner = inv});
     inv->addChild(item);

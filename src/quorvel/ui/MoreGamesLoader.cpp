@@ -1,10 +1,9 @@
 #include "quorvel/ui/MoreGamesLoader.h"
 
-#include <fstream>
-
 #include "quorvel/ExternalLinks.h"
 #include "quorvel/Settings.h"
 #include "runtime/Bitmap.h"
+#include "runtime/Files.h"
 #include "runtime/Raster.h"
 #include "runtime/Runtime.h"
 #include "runtime/Trace.h"
@@ -26,23 +25,12 @@ bool within(const fs::path& p, const fs::path& base) {
 
 runtime::HttpResult readFile(const fs::path& file, size_t maxBytes) {
     runtime::HttpResult r;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        r.error = "no such file";
+    auto read = runtime::FileRead::of(file, maxBytes);
+    if (!read.ok()) {
+        r.error = read.why;
         return r;
     }
-    auto size = fs::file_size(file, ec);
-    if (ec || size > maxBytes) {
-        r.error = ec ? ec.message() : "file larger than " + std::to_string(maxBytes) + " bytes";
-        return r;
-    }
-    std::ifstream in(file, std::ios::binary);
-    r.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        r.body.clear();
-        r.error = "read failed";
-        return r;
-    }
+    r.body = std::move(read.bytes);
     r.ok = true;
     return r;
 }

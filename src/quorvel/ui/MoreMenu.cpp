@@ -66,14 +66,28 @@ void MoreMenu::onServerList(const runtime::HttpResult& r, const std::string& fil
     });
 }
 
-bool MoreMenu::readList(const std::string& xml) {
+std::optional<MoreMenu::List> MoreMenu::parseList(const std::string& xml) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return false;
+    if (!doc.load_buffer(xml.data(), xml.size())) return std::nullopt;
     pugi::xml_node list = doc.child("MOREGAMES");
     pugi::xml_node top = list.child("FEATURED");
-    if (!top) return false;
-    gameUrl = top.attribute("STOREURL").as_string();
-    imageUrl = top.attribute("IMAGEURL").as_string();
+    if (!top) return std::nullopt;
+    List l;
+    l.gameUrl = top.attribute("STOREURL").as_string();
+    l.imageUrl = top.attribute("IMAGEURL").as_string();
+    if (pugi::xml_node tile = list.child("GAME")) {
+        l.hasTile = true;
+        l.tileUrl = tile.attribute("STOREURL").as_string();
+        l.tileImageUrl = tile.attribute("IMAGEURL").as_string();
+    }
+    return l;
+}
+
+bool MoreMenu::readList(const std::string& xml) {
+    auto list = parseList(xml);
+    if (!list) return false;
+    gameUrl = list->gameUrl;
+    imageUrl = list->imageUrl;
     MoreGamesLoader::loadPicture(imageUrl, this, [this](std::shared_ptr<runtime::Bitmap> picture) {
         if (featured) return;
         picture->setPosition(274, 103);
@@ -84,9 +98,7 @@ bool MoreMenu::readList(const std::string& xml) {
         addChildAt(featured, 0);
     });
     downloadBtn->addEventListener(MouseEvent::CLICK, this, &MoreMenu::onDownloadClick);
-    pugi::xml_node tile = list.child("GAME");
-    if (tile && MainMenu::_instance)
-        MainMenu::_instance->showOutNow(tile.attribute("STOREURL").as_string(), tile.attribute("IMAGEURL").as_string());
+    if (list->hasTile && MainMenu::_instance) MainMenu::_instance->showOutNow(list->tileUrl, list->tileImageUrl);
     return true;
 }
 

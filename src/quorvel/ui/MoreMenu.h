@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/Http.h"
@@ -21,6 +22,16 @@ public:
 
     // The list for this platform and build.
     static std::string listFileName();
+
+    // What the screen takes from a more-games list: the first FEATURED entry's
+    // addresses and, when there is one, the first GAME entry's.
+    struct List {
+        std::string gameUrl, imageUrl;
+        bool hasTile = false;
+        std::string tileUrl, tileImageUrl;
+    };
+    // Nothing when the text is not well-formed XML or has no FEATURED entry.
+    static std::optional<List> parseList(const std::string& xml);
 
 private:
     void onAdded(runtime::Event* e);

@@ -182,9 +182,7 @@ TEST(Room10Items, TheMaskIsTheTarget) {
         EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"succ", "Collect"}));
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom10");
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         for (auto* m : Views{run.c7().maskItem.get(), run.c1().maskItem.get(), run.scene().maskItem.get(),
                         run.scene().doorClosed.get()})
             EXPECT_FALSE(m->visible()) << m->name();

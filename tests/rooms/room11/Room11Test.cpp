@@ -156,9 +156,7 @@ TEST(Room11, TheLifeFormGoesToTheFirstFreeSlot) {
         EXPECT_EQ(run.soundsSince(from), (std::vector<std::string>{"succ", "Collect"}));
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom11");
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(run.c1().room11Complete);
         EXPECT_FALSE(run.c1().object_room11->visible());
         EXPECT_FALSE(run.c1().unlock_cage_btn->visible());
@@ -226,12 +224,7 @@ TEST(Room11, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeup outlives its scene here, so only cancelling can stop its work
         auto keep = run.scene().closeups[0];
-        auto value = c.watch(run);
-        run.enter(12);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 12) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 12, c.moment);
     }
 }
 

@@ -186,7 +186,9 @@ TEST(Room12, TheRemoteSwitchesTheTvOnAndEveryLaterTapOpensIt) {
         EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << held;
         EXPECT_TRUE(c.tvPuzzle->visible()) << held;
         for (auto& d : c.digits) EXPECT_EQ(d->text(), "1") << held;
-        if (*held) EXPECT_TRUE(run.has(held));
+        if (*held) {
+            EXPECT_TRUE(run.has(held));
+        }
     }
 }
 
@@ -290,9 +292,7 @@ TEST(Room12, ThePaintingGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom12");
         EXPECT_EQ(Inventory::items[c.slot]->x(), int(c1.painting_free->x()) - Inventory::_instance->x());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
 
         // once only
         from = run.mark();
@@ -435,12 +435,7 @@ TEST(Room12, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeups outlive their scene here, so only cancelling can stop their work
         auto keep = run.scene().closeups;
-        auto value = c.watch(run);
-        run.enter(13);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 13) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 13, c.moment);
     }
 }
 
@@ -448,22 +443,7 @@ namespace {
 // Everything the road presses lies on the screen, left of the inventory column
 // and clear of the back button and the more-games button, however wide the screen.
 void expectInReach(Room12Run& run, DisplayObject& o, const std::string& screen) {
-    auto area = run.h().stage().visibleArea();
-    double column = Inventory::_instance->shadow->getBounds(nullptr).x;
-    auto moreGames = Inventory::_instance->moreGames->getBounds(nullptr);
-    auto b = o.getBounds(nullptr);
-    std::string label = screen + " " + o.name();
-    EXPECT_GE(b.x, area.x) << label;
-    EXPECT_GE(b.y, area.y) << label;
-    EXPECT_LE(b.x + b.width, column) << label;
-    EXPECT_LE(b.y + b.height, area.y + area.height) << label;
-    bool clearOfMoreGames = b.x >= moreGames.right() || b.y >= moreGames.bottom();
-    EXPECT_TRUE(clearOfMoreGames) << label << " under the more-games button";
-    if (Main::backBtn) {
-        auto back = Main::backBtn->getBounds(nullptr);
-        bool apart = b.x >= back.x + back.width || b.y + b.height <= back.y || b.y >= back.y + back.height;
-        EXPECT_TRUE(apart) << label << " under the back button";
-    }
+    EXPECT_EQ(run.outOfView(o), "") << screen << " " << o.name();
 }
 }  // namespace
 

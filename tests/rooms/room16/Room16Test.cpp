@@ -209,9 +209,7 @@ TEST(Room16, TheReportGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom16");
         EXPECT_EQ(Inventory::items[c.slot]->x(), 520 - Inventory::_instance->x());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(c4.room16Complete);
         EXPECT_FALSE(c4.USB_drive->visible());
         EXPECT_FALSE(c4.usb_light->visible());

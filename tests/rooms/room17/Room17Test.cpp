@@ -181,9 +181,7 @@ TEST(Room17, TheSculptureGoesToTheFirstFreeSlotAndFreezesTheInventory) {
         ASSERT_TRUE(Inventory::items[c.slot]) << c.held;
         EXPECT_EQ(Inventory::items[c.slot]->type, "room17Obj");
         EXPECT_EQ(Inventory::items[c.slot]->x(), shown.object_btn->x() - Inventory::_instance->x());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY) << c.held;
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY, c.held);
 
         auto& anim = *shown.animation;
         EXPECT_TRUE(anim.visible());

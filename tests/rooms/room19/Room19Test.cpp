@@ -417,9 +417,7 @@ TEST(Room19, TheYachtGoesToTheFirstFreeSlot) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "room19obj");
         EXPECT_EQ(Inventory::items[c.slot]->x(), 582 - Inventory::_instance->x());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(run.scene().animation->visible());
         run.h().seconds(1.8);
         EXPECT_DOUBLE_EQ(run.scene().room19Target->scaleX(), 0.8);
@@ -548,18 +546,7 @@ TEST(Room19, LeavingMidWayLeavesNothingRunning) {
         // the scene and its closeups outlive the room here, so only cancelling stops their work
         runtime::Ptr<DisplayObject> keepScene = quorvel::Game::room;
         auto keep = run.scene().closeups;
-        auto value = c.watch(run);
-        run.enter(20);
-        // nor does anything of it listen on the stage
-        auto& stage = run.h().stage();
-        for (auto* type : {&runtime::MouseEvent::MOUSE_MOVE, &runtime::MouseEvent::MOUSE_UP})
-            EXPECT_FALSE(stage.hasEventListener(*type)) << c.moment << " " << *type;
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        run.h().up(600, 400);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 20) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 20, c.moment);
     }
 }
 

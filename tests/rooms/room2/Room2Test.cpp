@@ -316,9 +316,7 @@ TEST(Room2, TheGemGoesToTheFirstFreeSlotAndOpensTheWindow) {
         EXPECT_EQ(gemItem.type, "objRoom2");
         EXPECT_EQ(gemItem.x(), int(lock.gem->x()) - Inventory::_instance->x());
         EXPECT_EQ(gemItem.y(), int(lock.gem->y()) - Inventory::_instance->y());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_FALSE(lock.gem->visible());
         EXPECT_FALSE(run.c1().gem->visible());
         // the window is open before the burst has moved at all
@@ -403,12 +401,7 @@ TEST(Room2, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeup outlives its scene here, so only cancelling can stop its work
         auto keep = run.scene().closeups[0];
-        auto value = c.watch(run);
-        run.enter(3);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 3) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 3, c.moment);
     }
 }
 

@@ -150,9 +150,7 @@ TEST(Room3SafeLock, TheEnvelopeGoesToTheFirstFreeSlot) {
         // it flies in from the envelope's own place in the lock
         EXPECT_EQ(item.x(), lock.envelop->x() - Inventory::_instance->x());
         EXPECT_EQ(item.y(), lock.envelop->y() - Inventory::_instance->y());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_FALSE(lock.envelop->visible());
         EXPECT_TRUE(run.c2().door_open->visible());
         EXPECT_TRUE(run.c2().safe_empty->visible());

@@ -271,12 +271,7 @@ TEST(Room3, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeup outlives its scene here, so only cancelling can stop its work
         auto keep = run.scene().closeups[1];
-        auto value = c.watch(run);
-        run.enter(4);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 4) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 4, c.moment);
     }
 }
 

@@ -312,9 +312,7 @@ TEST(Room4, TheSceptreGoesToTheFirstFreeSlotAndOpensTheDoor) {
         EXPECT_EQ(sceptre.type, "objRoom4");
         EXPECT_EQ(sceptre.x(), int(c5.skepter->x()) - Inventory::_instance->x());
         EXPECT_EQ(sceptre.y(), int(c5.skepter->y()) - Inventory::_instance->y());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_FALSE(c5.skepter->visible());
         EXPECT_TRUE(run.scene().open_door->visible());
         EXPECT_TRUE(run.c6().open_door->visible());

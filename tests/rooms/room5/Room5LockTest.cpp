@@ -143,9 +143,7 @@ TEST(Room5Lock, TheBookGoesToTheFirstFreeSlotWhateverIsHeld) {
         // from the book's own place within the open chest
         EXPECT_EQ(item.x(), lock.book->x() - Inventory::_instance->x());
         EXPECT_EQ(item.y(), lock.book->y() - Inventory::_instance->y());
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         for (auto& t : c.held) EXPECT_TRUE(run.has(t)) << t;
         EXPECT_FALSE(lock.book->visible());
         EXPECT_TRUE(run.scene().exit_door->visible());

@@ -393,12 +393,7 @@ TEST(Room5, LeavingMidWayLeavesNothingRunning) {
         c.upTo(run);
         // the closeups outlive their scene here, so only cancelling can stop their work
         auto keep = run.scene().closeups;
-        auto value = c.watch(run);
-        run.enter(6);
-        double before = value();
-        run.h().seconds(7);
-        EXPECT_EQ(value(), before) << c.moment;
-        EXPECT_EQ(quorvel::Game::_instance->currentRoom, 6) << c.moment;
+        run.expectLeavingStopsEverything(c.watch(run), 6, c.moment);
     }
 }
 

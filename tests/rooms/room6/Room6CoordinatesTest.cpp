@@ -201,9 +201,7 @@ TEST(Room6Coordinates, TheDotStartsTheCarOpensTheDoorAndHandsOverTheCar) {
         EXPECT_FALSE(run.c3().door->visible());
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom6");
-        EXPECT_EQ(Inventory::_instance->bgSpecial->y(), c.specialY);
-        EXPECT_TRUE(Inventory::_instance->bgSpecial->visible());
-        EXPECT_FALSE(Inventory::enabled);
+        run.expectFrozenAt(c.specialY);
         EXPECT_TRUE(p.animation->visible());
         run.h().seconds(1.8);
         EXPECT_DOUBLE_EQ(p.room6Target->scaleX(), 0.8);
