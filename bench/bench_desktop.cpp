@@ -6,7 +6,8 @@
 //    drawing the same figures and texts, in this process;
 //  - the worst frame from the end-of-room snapshot to the next room, with the
 //    window's frame loop (events, tick, drawing) played headless;
-//  - headless playthroughs' game time per wall time, through the script runner.
+//  - headless playthroughs' game time per wall time, through the script runner:
+//    the whole game in one run, and beside it each room's own in a run of its own.
 //
 //   bench_desktop [--game BIN] [--play BIN] [--runs N] [--only ROW,...]
 // ROW is one of window, frame, snapshot, headless. --game and --play measure
@@ -389,35 +390,59 @@ void snapshotRow(const Options& o, int runs) {
 
 // ------------------------------------------------------------------ headless playthroughs
 
+// Game seconds of `script` played through to its end, in this process.
+double gameSeconds(const fs::path& script, bool adverts) {
+    auto bridge = makeGameBridge();
+    std::ostringstream log;
+    play::PlayOptions opts;
+    opts.headless.placeholderAdverts = adverts;
+    play::Player player{*bridge, opts, log};
+    std::ifstream in(script);
+    player.run(play::parseScript(in, script.parent_path()));
+    return double(player.headless().rt().frame()) / 60;
+}
+
+// The median wall time of the runner playing `script` in a process of its own
+// ("-": an empty script, which only starts and ends).
+double runnerSeconds(const Options& o, const fs::path& script, const char* flags, int runs) {
+    std::vector<double> wall;
+    for (int r = 0; r < runs; ++r) {
+        std::string cmd = "'" + o.play + "' " + flags + " '" + script.string() + "' </dev/null >/dev/null 2>&1";
+        double t0 = bench::wallSeconds();
+        int rc = std::system(cmd.c_str());
+        wall.push_back(bench::wallSeconds() - t0);
+        if (rc != 0) std::fprintf(stderr, "bench: %s failed\n", script.c_str());
+    }
+    return median(wall);
+}
+
+// The whole game played through by the runner, as a player plays it, against
+// the goal; next to it each room's own playthrough in a run of its own, where
+// the process's start (the shared libraries SDL brings, reading and checking
+// the art) is about half of the time.
 void headlessRow(const Options& o, int runs) {
+    fs::path whole = o.scripts.parent_path() / "wholegame" / "whole-game.play";
+    double game = gameSeconds(whole, true);
+    double wall = runnerSeconds(o, whole, "--adverts", runs);
+    double times = game / wall;
+    row("headless playthroughs, game time / wall time",
+        fmt("%.0f times (the whole game, %.0f s in %.2f s)", times, game, wall), ">= 400 times", times >= 400);
+
     std::vector<fs::path> scripts;
     std::error_code ec;
     for (auto& d : fs::directory_iterator(o.scripts, ec))
         if (d.path().filename().string().rfind("room", 0) == 0 && fs::exists(d.path() / "playthrough.play"))
             scripts.push_back(d.path() / "playthrough.play");
     std::sort(scripts.begin(), scripts.end());
-    double game = 0;
+    double roomsGame = 0, roomsWall = 0, start = runnerSeconds(o, "-", "", runs);
     for (auto& s : scripts) {
-        Played p;
-        std::ifstream in(s);
-        p.player.run(play::parseScript(in, s.parent_path()));
-        game += double(p.h().rt().frame()) / 60;
+        roomsGame += gameSeconds(s, false);
+        roomsWall += runnerSeconds(o, s, "", runs);
     }
-    std::vector<std::vector<double>> wall(scripts.size());
-    for (int r = 0; r < runs; ++r)
-        for (size_t i = 0; i < scripts.size(); ++i) {
-            std::string cmd = "'" + o.play + "' '" + scripts[i].string() + "' >/dev/null 2>&1";
-            double t0 = bench::wallSeconds();
-            int rc = std::system(cmd.c_str());
-            wall[i].push_back(bench::wallSeconds() - t0);
-            if (rc != 0) std::fprintf(stderr, "bench: %s failed\n", scripts[i].c_str());
-        }
-    double total = 0;
-    for (auto& w : wall) total += median(w);
-    double times = game / total;
-    row("headless playthroughs, game time / wall time",
-        fmt("%.0f times (%zu rooms, %.0f s in %.2f s)", times, scripts.size(), game, total), ">= 400 times",
-        times >= 400);
+    std::printf("  %-44s %.0f times (%zu rooms, %.0f s in %.2f s; a run's start %.0f ms)\n",
+                "each room's playthrough in a run of its own", roomsGame / roomsWall, scripts.size(), roomsGame,
+                roomsWall, start * 1000);
+    std::fflush(stdout);
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ bool rectangleOf(const int prev[3], int k0, int k1, int k2, const std::vector<SD
     return true;
 }
 
-// Integer division rounding down and up, for either sign.
+// Integer division rounding down, for either sign.
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
 // The rows of a run of opaque triangles of one colour, merged, as rectangles.
 bool rowsOfRun(const SDL_Vertex* t, int triangles, std::vector<SDL_Rect>& out) {

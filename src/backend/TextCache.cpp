@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "runtime/Files.h"
+
 #ifndef QUORVEL_FONT
 #define QUORVEL_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 #endif
@@ -10,12 +12,13 @@
 namespace backend {
 
 namespace {
-constexpr size_t kMaxFonts = 24;
+constexpr size_t kMaxFonts = 48;  // a zoom passes through many sizes
 constexpr size_t kKeepLines = 400;
 constexpr uint64_t kLineLifetime = 600;  // frames
 // Text beyond these is not shown: a runaway string must not cost a frame or a gigabyte.
 constexpr size_t kMaxText = 20000;
 constexpr size_t kMaxLine = 1000;
+constexpr size_t kMaxFontBytes = 64u << 20;
 
 // Cuts at most `n` bytes without splitting a UTF-8 character.
 std::string cut(const std::string& s, size_t n) {
@@ -53,6 +56,8 @@ Fonts::~Fonts() {
 void Fonts::setPath(std::string path) {
     for (auto& e : fonts_) TTF_CloseFont(e.font);
     fonts_.clear();
+    bytes_.clear();
+    boldBytes_.clear();
     path_ = std::move(path);
     boldPath_ = boldSibling(path_);
     reported_ = false;
@@ -68,7 +73,14 @@ TTF_Font* Fonts::font(int px, bool bold) {
         }
     if (!TTF_WasInit()) return nullptr;
     bool useBoldFile = bold && !boldPath_.empty();
-    TTF_Font* f = TTF_OpenFont((useBoldFile ? boldPath_ : path_).c_str(), px);
+    // each size is a face of its own: the file is read once and every face opened from memory
+    std::string& bytes = useBoldFile ? boldBytes_ : bytes_;
+    if (bytes.empty()) {
+        auto read = runtime::FileRead::of(useBoldFile ? boldPath_ : path_, kMaxFontBytes);
+        if (read.ok()) bytes = std::move(read.bytes);
+    }
+    TTF_Font* f = bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, px);
+    if (!f) f = TTF_OpenFont((useBoldFile ? boldPath_ : path_).c_str(), px);
     if (!f) {
         if (!reported_) {
             std::fprintf(stderr, "quorvel: font '%s' cannot be opened (%s); labels and text are not shown\n",

@@ -29,6 +29,7 @@ private:
         TTF_Font* font;
     };
     std::string path_, boldPath_;
+    std::string bytes_, boldBytes_;  // the font files, for faces opened from memory
     bool reported_ = false;
     std::list<Entry> fonts_;  // most recently used first
 };

@@ -394,13 +394,13 @@ uint32_t art::parseColor(const json& v) {
 }
 
 Library& Library::get() {
-    static Library lib;
-    static bool seeded = false;
-    if (!seeded) {
-        seeded = true;
-        for (auto& [n, f] : staticClasses()) lib.classes_[n] = f;
-        lib.assetDir_ = defaultAssetDir();
-    }
+    // never destroyed: taking the art apart at exit cost as much as a room's play
+    static Library& lib = [] () -> Library& {
+        auto* l = new Library;
+        for (auto& [n, f] : staticClasses()) l->classes_[n] = f;
+        l->assetDir_ = defaultAssetDir();
+        return *l;
+    }();
     return lib;
 }
 
@@ -501,7 +501,7 @@ void Library::loadDirectory(const std::filesystem::path& dir) {
         for (size_t i; (i = next++) < files.size();) checked[i] = checkFile(files[i]);
     };
     std::vector<std::thread> helpers;
-    size_t threads = std::min<size_t>({4, files.size(), std::max(1u, std::thread::hardware_concurrency())});
+    size_t threads = std::min<size_t>({8, files.size(), std::max(1u, std::thread::hardware_concurrency())});
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
     for (auto& t : helpers) t.join();
