@@ -143,8 +143,9 @@ bool SoftwareFills::rowsOf(const SDL_Vertex* t, std::vector<SDL_Rect>& out) {
     // each edge bounds a row's pixels on one side: floor(m / d) for m moving by
     // dm a row, kept as quotient and remainder so no row divides
     struct Bound {
-        int kind;  // 0: none or all, 1: first pixel, -1: last pixel
-        int64_t q, r, d, dq, dr, c, dc;
+        int kind = 0;  // 0: none or all, 1: first pixel, -1: last pixel
+        // an edge along the rows (kind 0) only moves c: the quotient stays still
+        int64_t q = 0, r = 0, d = 1, dq = 0, dr = 0, c = 0, dc = 0;
         void start(int64_t m, int64_t dm, int64_t den) {
             d = den;
             q = floorDiv(m, d);
