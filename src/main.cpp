@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         }
     }
     auto& lib = runtime::Library::get();
+    backend::SdlApp::startVideo();  // before the art's threads (it may fork)
     // the art is read while the window opens: the two take most of the start
     auto art = std::async(std::launch::async, [&lib] { lib.loadChecked(lib.assetDir()); });
     backend::SdlApp app(opts);

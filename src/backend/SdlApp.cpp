@@ -61,19 +61,24 @@ bool rasterisesOnTheCpu(SDL_Renderer* r) {
 
 }  // namespace
 
+bool SdlApp::startVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
+    if (!startVideo()) {
+        std::fprintf(stderr, "quorvel: cannot open a window: %s\n", SDL_GetError());
+        return;
+    }
     // the sound library loads while the window opens
     std::thread mixer(MixerSound::preload);
     struct Join {
         std::thread& t;
         ~Join() { t.join(); }
     } joinMixer{mixer};
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "quorvel: cannot open a window: %s\n", SDL_GetError());
-        return;
-    }
     window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width, opts_.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

@@ -25,6 +25,10 @@ struct AppOptions {
 class SdlApp {
 public:
     explicit SdlApp(AppOptions opts = {});
+    // Starts SDL's video, once; the window calls it too. Call it before starting
+    // threads of your own: on a desktop without a session bus SDL forks a helper
+    // there, and a child forked while another thread holds a lock can hang.
+    static bool startVideo();
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
