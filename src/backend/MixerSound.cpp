@@ -63,8 +63,6 @@ const Mixer& mixer() {
 
 }  // namespace
 
-void MixerSound::preload() { mixer(); }
-
 std::unique_ptr<MixerSound> MixerSound::open() {
     if (!mixer().ok) {
         std::fprintf(stderr, "quorvel: no sound library (%s); the game runs silent\n", SDL_GetError());

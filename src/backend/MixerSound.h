@@ -22,8 +22,6 @@ public:
 
     // Opens the audio device; nullptr (and a line on standard error) when there is none.
     static std::unique_ptr<MixerSound> open();
-    // Loads the mixer library ahead of open() (any thread; open() waits for it).
-    static void preload();
     ~MixerSound() override;
 
     runtime::SoundHandle play(const std::string& name, double startMs, int loops, double volume) override;

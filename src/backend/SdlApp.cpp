@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include <SDL.h>
 
+#include "backend/DeferredSound.h"
 #include "backend/FrameClock.h"
 #include "backend/Images.h"
 #include "backend/MixerSound.h"
@@ -73,12 +73,8 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
         std::fprintf(stderr, "quorvel: cannot open a window: %s\n", SDL_GetError());
         return;
     }
-    // the sound library loads while the window opens
-    std::thread mixer(MixerSound::preload);
-    struct Join {
-        std::thread& t;
-        ~Join() { t.join(); }
-    } joinMixer{mixer};
+    // the audio device opens beside the window and the first frames, not before them
+    auto sound = std::make_unique<DeferredSound>([]() -> std::unique_ptr<runtime::SoundService> { return MixerSound::open(); });
     window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width, opts_.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -114,7 +110,7 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
     runtime::RuntimeConfig cfg;
     cfg.storeDir = storeFolder();
     rt_ = std::make_unique<runtime::Runtime>(cfg);
-    if (auto sound = MixerSound::open()) rt_->setSound(std::move(sound));
+    rt_->setSound(std::move(sound));
     runtime::Runtime* rt = rt_.get();
     rt_->setHttp(std::make_unique<runtime::CurlHttpClient>([rt](std::function<void()> f) { rt->post(std::move(f)); }));
     rt_->setUrls(std::make_unique<runtime::SpawnUrlOpener>());
