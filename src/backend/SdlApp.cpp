@@ -74,7 +74,8 @@ SdlApp::SdlApp(AppOptions opts) : opts_(std::move(opts)) {
         return;
     }
     // the audio device opens beside the window and the first frames, not before them
-    auto sound = std::make_unique<DeferredSound>([]() -> std::unique_ptr<runtime::SoundService> { return MixerSound::open(); });
+    auto sound = std::make_unique<DeferredSound>(
+        []() -> std::unique_ptr<runtime::SoundService> { return MixerSound::open(); });
     window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width, opts_.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
