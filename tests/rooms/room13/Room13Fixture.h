@@ -80,12 +80,13 @@ struct Room13Run : fixture::RoomRun {
         press(*c4().table_btn);
         press(*c4().lock_view_btn);
     }
-    void pressKeys(std::initializer_list<int> keys) {
+    void pressKeys(const std::vector<int>& keys) {
         for (int k : keys) press(*lock().keys[k - 1]);
     }
     // The first n stages entered, each followed by the pause that clears the symbols.
     void enterStages(int n) {
-        const std::vector<std::initializer_list<int>> sets = {{3, 4, 5, 6}, {1, 2, 7, 8}, {1, 4, 5, 6}};
+        // lists of their own: an initializer_list's numbers last only as long as the line that makes it
+        const std::vector<std::vector<int>> sets = {{3, 4, 5, 6}, {1, 2, 7, 8}, {1, 4, 5, 6}};
         for (int i = 0; i < n; ++i) {
             pressKeys(sets[i]);
             h().seconds(0.9);
