@@ -132,6 +132,24 @@ struct RoomRun : GameRun {
         EXPECT_EQ(quorvel::Game::_instance->currentRoom, next) << moment;
     }
 
+    // The layered back: each back hides the next of `layers`, in order, with a
+    // click, while `closeup` stays open; one back more closes the closeup too.
+    template <class Layers>
+    void expectBacksHideInOrder(const Layers& layers, runtime::DisplayObject& closeup) {
+        for (auto* l : layers) {
+            auto from = mark();
+            back();
+            EXPECT_FALSE(l->visible()) << l->name();
+            EXPECT_EQ(closeup.parent(), &room()) << l->name();
+            EXPECT_EQ(soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
+        }
+    }
+    void expectBackCloses(runtime::DisplayObject& closeup) {
+        back();
+        EXPECT_EQ(closeup.parent(), nullptr);
+        EXPECT_FALSE(quorvel::Main::backBtn);
+    }
+
     // A press on obj released somewhere else: no click.
     void pressAndSlideOff(runtime::DisplayObject& obj) {
         auto b = obj.getBounds(nullptr);

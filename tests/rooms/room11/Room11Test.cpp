@@ -110,16 +110,8 @@ TEST(Room11, BackClosesTheInnerLayersInOrder) {
     DisplayObject* layers[] = {c.powerPuzzle.get(), c.cage_closeup.get(), c.electricPuzzle.get(), c.panel_closeup.get(),
                                c.moskvich_closeup.get()};
     for (auto* l : layers) l->setVisible(true);
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(c.parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
-    run.back();
-    EXPECT_EQ(c.parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(layers, c);
+    run.expectBackCloses(c);
 }
 
 TEST(Room11, TheCageOpenedOnceStaysOpen) {

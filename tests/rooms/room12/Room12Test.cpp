@@ -342,16 +342,8 @@ TEST(Room12, BackHidesTheInnerViewsBeforeClosingTheCloseup) {
     DisplayObject* layers[] = {run.c1().tvPuzzle.get(), run.c2().drawerPuzzle.get(), run.c2().drawer_closeup.get(),
                                run.c4().panel_puzzle.get()};
     for (auto* l : layers) l->setVisible(true);
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(run.c2().parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
-    run.back();
-    EXPECT_EQ(run.c2().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(layers, run.c2());
+    run.expectBackCloses(run.c2());
 
     // a view hidden by the back shows again as it was left
     run.showKnobs();

@@ -381,9 +381,7 @@ TEST(Room13, BackClosesTheInnerLayersInOrder) {
         EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
         EXPECT_FALSE(run.c6().proxymity1) << l->name();
     }
-    run.back();
-    EXPECT_EQ(run.c4().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBackCloses(run.c4());
 }
 
 TEST(Room13, FromTheLockThreeBacksReachTheScene) {

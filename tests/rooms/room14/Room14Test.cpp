@@ -306,16 +306,8 @@ TEST(Room14, BackClosesTheInnerLayersInOrder) {
     DisplayObject* layers[] = {run.c1().microscope_puzzle.get(), run.c2().sqrPuzzle.get(),
                                run.c2().drawer_closeup.get()};
     for (auto* l : layers) l->setVisible(true);
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(run.c2().parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
-    run.back();
-    EXPECT_EQ(run.c2().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(layers, run.c2());
+    run.expectBackCloses(run.c2());
 }
 
 TEST(Room14, BackLetsGoOfTheTabletOnlyWhereItsOverlayIsOpen) {

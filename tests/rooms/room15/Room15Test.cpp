@@ -438,16 +438,8 @@ TEST(Room15, BackClosesTheInnerLayersInOrder) {
     run.c2().pColors->setVisible(true);
     DisplayObject* layers[] = {run.c1().bag_lock.get(), run.c1().couch_closeup.get(), run.c1().electricityPuzzle.get(),
                                run.c2().pColors.get()};
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(run.c1().parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
-    run.back();
-    EXPECT_EQ(run.c1().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(layers, run.c1());
+    run.expectBackCloses(run.c1());
 }
 
 TEST(Room15, TheZapKeepsItsTimes) {

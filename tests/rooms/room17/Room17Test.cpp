@@ -95,16 +95,8 @@ TEST(Room17, BackClosesTheInnerLayersInOrder) {
     DisplayObject* layers[] = {&run.jigsaw(), &run.bedroom1(), &run.bedroom2(), &run.openSafe(), &run.pinLock(),
                                run.c3().puzzle.get()};
     for (auto* l : layers) l->setVisible(true);
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(run.c1().parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
-    run.back();
-    EXPECT_EQ(run.c1().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(layers, run.c1());
+    run.expectBackCloses(run.c1());
 }
 
 // The safe's lock button, from the tower to the open safe, and the outer door's timing.

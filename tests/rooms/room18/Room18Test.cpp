@@ -607,16 +607,8 @@ TEST(Room18, BackHidesTheIgnitionThenTheSafeThenTheCloseups) {
     run.open(4);
     run.ignition().setVisible(true);
     run.safe().setVisible(true);
-    for (DisplayObject* layer : Objects{&run.ignition(), &run.safe()}) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(layer->visible()) << layer->name();
-        EXPECT_EQ(run.c4().parent(), &run.scene()) << layer->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << layer->name();
-    }
-    run.back();
-    EXPECT_EQ(run.c4().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(Objects{&run.ignition(), &run.safe()}, run.c4());
+    run.expectBackCloses(run.c4());
 }
 
 TEST(Room18, ViewsAndOverlaysOpenOnThePress) {

@@ -263,16 +263,8 @@ TEST(Room19, BackClosesTheInnerLayersInOrder) {
                                run.cabin().drawers_closeup.get(), c4.unlockPzl.get(), c4.NavPzl.get(),
                                c4.bedrmCloseup.get()};
     for (auto* l : layers) l->setVisible(true);
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(c4.parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
-    run.back();
-    EXPECT_EQ(c4.parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(layers, c4);
+    run.expectBackCloses(c4);
 }
 
 TEST(Room19, BackInTheCabinClosesTheDrawersFirst) {

@@ -280,9 +280,7 @@ TEST(Room2, BackHidesTheLockBeforeClosingTheCloseup) {
     EXPECT_EQ(run.c1().parent(), &run.scene());
     EXPECT_TRUE(Main::backBtn);
     EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"});
-    run.back();
-    EXPECT_EQ(run.c1().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBackCloses(run.c1());
 
     // with no lock made yet the first back closes the closeup
     Room2Run fresh;

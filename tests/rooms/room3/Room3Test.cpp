@@ -179,16 +179,8 @@ TEST(Room3, BackClosesTheInnerViewsInOrder) {
         std::vector<DisplayObject*> layers = {run.c1().hint_zoomin.get()};
         if (c.lockMade) layers.push_back(run.c2().safeLockPuzzle.get());
         layers.push_back(run.c2().picture_puzzle.get());
-        for (auto* l : layers) {
-            auto from = run.mark();
-            run.back();
-            EXPECT_FALSE(l->visible()) << l->name();
-            EXPECT_EQ(run.c2().parent(), &run.scene()) << l->name();
-            EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-        }
-        run.back();
-        EXPECT_EQ(run.c2().parent(), nullptr);
-        EXPECT_FALSE(Main::backBtn);
+        run.expectBacksHideInOrder(layers, run.c2());
+        run.expectBackCloses(run.c2());
     }
 }
 

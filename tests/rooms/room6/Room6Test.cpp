@@ -72,14 +72,8 @@ TEST(Room6, BackHidesTheTrayBeforeClosingTheWorkbench) {
     Room6Run run;
     run.open(2);
     run.press(*run.c2().btn_screw);
-    auto from = run.mark();
-    run.back();
-    EXPECT_FALSE(run.c2().screw_closeup->visible());
-    EXPECT_EQ(run.c2().parent(), &run.scene());
-    EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"});
-    run.back();
-    EXPECT_EQ(run.c2().parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBacksHideInOrder(std::vector<DisplayObject*>{run.c2().screw_closeup.get()}, run.c2());
+    run.expectBackCloses(run.c2());
 }
 
 // The console's puzzles are no layers: back closes the console, and each is

@@ -228,20 +228,12 @@ TEST(Room8, BackClosesTheInnerViewsInOrder) {
     auto& c2 = run.c2();
     DisplayObject* layers[] = {c2.chandelier_closeup.get(), c1.notes_puzzle.get(), c1.piano_puzzle.get()};
     for (auto* l : layers) l->setVisible(true);
-    for (auto* l : layers) {
-        auto from = run.mark();
-        run.back();
-        EXPECT_FALSE(l->visible()) << l->name();
-        EXPECT_EQ(c1.parent(), &run.scene()) << l->name();
-        EXPECT_EQ(run.soundsSince(from), std::vector<std::string>{"Click"}) << l->name();
-    }
+    run.expectBacksHideInOrder(layers, c1);
     // leaving the piano closed its cover over the stops again
     EXPECT_TRUE(c1.door_closed->visible());
     EXPECT_TRUE(c1.view_piano_btn->visible());
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(run.stopBtn(k).visible()) << k;
-    run.back();
-    EXPECT_EQ(c1.parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBackCloses(c1);
 }
 
 // Everything the road taps lies whole on the screen, left of the inventory

@@ -284,9 +284,7 @@ TEST(Room9, BackClosesTheInnerLayersInOrder) {
     run.back();
     EXPECT_FALSE(c4.valvePuzzle->visible());
     EXPECT_EQ(c4.parent(), &run.scene());
-    run.back();
-    EXPECT_EQ(c4.parent(), nullptr);
-    EXPECT_FALSE(Main::backBtn);
+    run.expectBackCloses(c4);
 }
 
 // The cage opens on the frame after the second of the two, in either order,
