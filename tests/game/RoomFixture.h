@@ -116,6 +116,13 @@ struct RoomRun : GameRun {
         EXPECT_EQ(it->y(), int(y) - quorvel::ui::Inventory::_instance->y()) << type;
     }
 
+    // The reward animation runs and, 1.8 s on, has grown the target to its resting scale.
+    void expectRewardGrows(const runtime::DisplayObject& animation, const runtime::DisplayObject& target) {
+        EXPECT_TRUE(animation.visible());
+        h().seconds(1.8);
+        EXPECT_DOUBLE_EQ(target.scaleX(), 0.8);
+    }
+
     // Leaves for room `next` as a chapter choice does and lets 7 s pass: what
     // `watch` reads of the room left behind must not change. (Keep its closeups
     // alive meanwhile: then only the cancelling can stop their work.)

@@ -189,9 +189,7 @@ TEST(Room10Items, TheMaskIsTheTarget) {
         EXPECT_TRUE(run.scene().doorOpen->visible());
 
         auto& anim = *run.c7().animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(run.c7().room10Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *run.c7().room10Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         EXPECT_FALSE(run.c7().reward()->running());

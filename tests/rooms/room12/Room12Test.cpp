@@ -300,9 +300,7 @@ TEST(Room12, ThePaintingGoesToTheFirstFreeSlot) {
         EXPECT_TRUE(run.soundsSince(from).empty());
 
         auto& anim = *c1.animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(c1.room12Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *c1.room12Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         EXPECT_FALSE(c1.reward()->running());

@@ -333,9 +333,7 @@ TEST(Room13, TheRingGoesToTheFirstFreeSlot) {
         EXPECT_TRUE(run.c3().door_open->visible());
 
         auto& anim = *run.c4().animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(run.c4().room13Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *run.c4().room13Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         EXPECT_FALSE(run.c4().reward()->running());

@@ -374,9 +374,7 @@ TEST(Room14, TheSealedContainerGoesToTheFirstFreeSlot) {
             EXPECT_TRUE(o->visible()) << o->name();
 
         auto& anim = *run.c1().animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(run.c1().room14Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *run.c1().room14Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         EXPECT_FALSE(run.c1().reward()->running());

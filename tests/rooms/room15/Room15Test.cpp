@@ -517,9 +517,7 @@ TEST(Room15, TheFreedObjectGoesToTheFirstFreeSlot) {
         EXPECT_FALSE(run.scene().object_free_hand->visible());
         EXPECT_TRUE(run.c1().exit_btn->visible());
 
-        EXPECT_TRUE(c5.animation->visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(c5.room15Target->scaleX(), 0.8);
+        run.expectRewardGrows(*c5.animation, *c5.room15Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(c5.animation->visible());
         EXPECT_FALSE(c5.reward()->running());

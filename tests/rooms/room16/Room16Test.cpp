@@ -223,9 +223,7 @@ TEST(Room16, TheReportGoesToTheFirstFreeSlot) {
         EXPECT_TRUE(run.soundsSince(from).empty());
 
         auto& anim = *c4.animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(c4.room16Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *c4.room16Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         EXPECT_FALSE(c4.reward()->running());

@@ -176,9 +176,7 @@ TEST(Room17, TheSculptureGoesToTheFirstFreeSlotAndFreezesTheInventory) {
         run.expectFrozenAt(c.specialY, c.held);
 
         auto& anim = *shown.animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(shown.room17Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *shown.room17Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         double star = anim.child("star")->rotation();

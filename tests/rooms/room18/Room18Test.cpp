@@ -569,9 +569,7 @@ TEST(Room18, ThePlaneGoesToTheFirstFreeSlot) {
         EXPECT_EQ(it->type, "objRoom18");
         run.expectFlewFrom("objRoom18", 463, 397);
         run.expectFrozenAt(c.specialY);
-        EXPECT_TRUE(run.scene().animation->visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(run.scene().room18Target->scaleX(), 0.8);
+        run.expectRewardGrows(*run.scene().animation, *run.scene().room18Target);
     }
 }
 

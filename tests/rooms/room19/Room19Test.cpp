@@ -410,9 +410,7 @@ TEST(Room19, TheYachtGoesToTheFirstFreeSlot) {
         EXPECT_EQ(Inventory::items[c.slot]->type, "room19obj");
         EXPECT_EQ(Inventory::items[c.slot]->x(), 582 - Inventory::_instance->x());
         run.expectFrozenAt(c.specialY);
-        EXPECT_TRUE(run.scene().animation->visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(run.scene().room19Target->scaleX(), 0.8);
+        run.expectRewardGrows(*run.scene().animation, *run.scene().room19Target);
     }
 }
 

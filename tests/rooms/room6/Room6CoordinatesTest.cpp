@@ -202,9 +202,7 @@ TEST(Room6Coordinates, TheDotStartsTheCarOpensTheDoorAndHandsOverTheCar) {
         ASSERT_TRUE(Inventory::items[c.slot]);
         EXPECT_EQ(Inventory::items[c.slot]->type, "objRoom6");
         run.expectFrozenAt(c.specialY);
-        EXPECT_TRUE(p.animation->visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(p.room6Target->scaleX(), 0.8);
+        run.expectRewardGrows(*p.animation, *p.room6Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(p.animation->visible());
         EXPECT_FALSE(p.reward()->running());

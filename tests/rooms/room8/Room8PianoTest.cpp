@@ -222,9 +222,7 @@ TEST(Room8Piano, TheHandOverPutsTheKnifeBackSelectedBeforeTheFreeze) {
         EXPECT_FALSE(run.c1().view_piano_btn->visible());
 
         auto& anim = *run.c1().animation;
-        EXPECT_TRUE(anim.visible());
-        run.h().seconds(1.8);
-        EXPECT_DOUBLE_EQ(run.c1().room8Target->scaleX(), 0.8);
+        run.expectRewardGrows(anim, *run.c1().room8Target);
         run.h().seconds(4.2);
         EXPECT_FALSE(anim.visible());
         EXPECT_FALSE(run.c1().reward()->running());
