@@ -123,6 +123,12 @@ struct RoomRun : GameRun {
         EXPECT_DOUBLE_EQ(target.scaleX(), 0.8);
     }
 
+    // What moves while the reward animation runs, for expectLeavingStopsEverything.
+    static std::function<double()> rewardWatch(runtime::Container& animation) {
+        auto star = animation.child("star");
+        return [star] { return star->rotation() + star->alpha(); };
+    }
+
     // Leaves for room `next` as a chapter choice does and lets 7 s pass: what
     // `watch` reads of the room left behind must not change. (Keep its closeups
     // alive meanwhile: then only the cancelling can stop their work.)

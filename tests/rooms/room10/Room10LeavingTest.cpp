@@ -68,8 +68,7 @@ TEST(Room10, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room10Run& r) {
-             auto star = r.c7().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c7().animation);
          }},
     };
     for (const auto& c : cases) {

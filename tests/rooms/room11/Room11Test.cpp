@@ -207,8 +207,7 @@ TEST(Room11, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room11Run& r) {
-             auto star = r.c1().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c1().animation);
          }},
     };
     for (const auto& c : cases) {

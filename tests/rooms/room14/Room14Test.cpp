@@ -641,8 +641,7 @@ TEST(Room14, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room14Run& r) {
-             auto star = r.c1().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c1().animation);
          }},
     };
     for (const auto& c : cases) {

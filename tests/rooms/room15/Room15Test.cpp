@@ -601,8 +601,7 @@ TEST(Room15, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room15Run& r) {
-             auto star = r.c5().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c5().animation);
          }},
         // a clue shown by hand after the room has gone: no rule of the room puts it out
         {"the clue rules",

@@ -693,8 +693,7 @@ TEST(Room18, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room18Run& r) {
-             auto star = r.scene().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.scene().animation);
          }},
     };
     for (const auto& c : cases) {

@@ -390,8 +390,7 @@ TEST(Room2, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room2Run& r) {
-             auto star = r.c1().gemPuzzle->animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c1().gemPuzzle->animation);
          }},
     };
     for (const auto& c : cases) {

@@ -254,8 +254,7 @@ TEST(Room3, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room3Run& r) {
-             auto star = r.lock().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.lock().animation);
          }},
     };
     for (const auto& c : cases) {

@@ -384,8 +384,7 @@ TEST(Room5, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room5Run& r) {
-             auto star = r.lock().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.lock().animation);
          }},
     };
     for (const auto& c : cases) {

@@ -182,8 +182,7 @@ TEST(Room6, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room6Run& r) {
-             auto star = r.coords().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.coords().animation);
          }},
         {"a screw being tightened",
          [](Room6Run& r) {

@@ -97,8 +97,7 @@ TEST(Room8Exit, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room8Run& r) {
-             auto star = r.c1().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c1().animation);
          }},
     };
     for (const auto& c : cases) {

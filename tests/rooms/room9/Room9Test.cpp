@@ -474,8 +474,7 @@ TEST(Room9, LeavingMidWayLeavesNothingRunning) {
              r.h().frames(30);
          },
          [](Room9Run& r) {
-             auto star = r.c4().animation->child("star");
-             return std::function<double()>([star] { return star->rotation() + star->alpha(); });
+             return r.rewardWatch(*r.c4().animation);
          }},
     };
     for (const auto& c : cases) {
