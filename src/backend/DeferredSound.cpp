@@ -42,7 +42,7 @@ void DeferredSound::update(double now) {
             it = device_->isPlaying(it->second) ? std::next(it) : handles_.erase(it);
 }
 
-SoundHandle DeferredSound::onDevice(SoundHandle h) const {
+SoundHandle DeferredSound::deviceHandle(SoundHandle h) const {
     auto it = handles_.find(h);
     return it == handles_.end() ? 0 : it->second;
 }
@@ -57,24 +57,24 @@ SoundHandle DeferredSound::play(const std::string& name, double startMs, int loo
 
 void DeferredSound::setVolume(SoundHandle h, double volume) {
     if (!device_) return tracked_.setVolume(h, volume);
-    if (SoundHandle d = onDevice(h)) device_->setVolume(d, volume);
+    if (SoundHandle d = deviceHandle(h)) device_->setVolume(d, volume);
 }
 
 double DeferredSound::volume(SoundHandle h) const {
     if (!device_) return tracked_.volume(h);
-    SoundHandle d = onDevice(h);
+    SoundHandle d = deviceHandle(h);
     return d ? device_->volume(d) : -1;
 }
 
 void DeferredSound::stop(SoundHandle h) {
     if (!device_) return tracked_.stop(h);
-    if (SoundHandle d = onDevice(h)) device_->stop(d);
+    if (SoundHandle d = deviceHandle(h)) device_->stop(d);
     handles_.erase(h);
 }
 
 bool DeferredSound::isPlaying(SoundHandle h) const {
     if (!device_) return tracked_.isPlaying(h);
-    SoundHandle d = onDevice(h);
+    SoundHandle d = deviceHandle(h);
     return d && device_->isPlaying(d);
 }
 

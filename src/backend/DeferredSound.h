@@ -35,7 +35,7 @@ public:
 
 private:
     void takeOver(std::unique_ptr<runtime::SoundService> device);
-    runtime::SoundHandle onDevice(runtime::SoundHandle h) const;
+    runtime::SoundHandle deviceHandle(runtime::SoundHandle h) const;
 
     runtime::TrackingSoundService tracked_;
     std::unique_ptr<runtime::SoundService> device_;
